@@ -28,6 +28,9 @@ class Utf8 {
   static std::size_t NextOffset(std::string_view text, std::size_t offset);
   static std::size_t PrevOffset(std::string_view text, std::size_t offset);
 
+  // The text with every malformed byte replaced by U+FFFD.
+  static std::string Sanitize(std::string_view text);
+
   static std::size_t Count(std::string_view text);
   // The longest prefix holding at most maxCodePoints code points; never splits a sequence.
   static std::string_view Truncate(std::string_view text, std::size_t maxCodePoints);
