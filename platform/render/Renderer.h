@@ -1,0 +1,128 @@
+#pragma once
+// The one renderer of the game. Everything is drawn into a frame of the design resolution
+// (1920 x 1080, origin at the centre, y up); the frame is then scaled to fit the window and
+// letterboxed. Three backends:
+// - Window: a resizable SDL window with an accelerated renderer (software when none works).
+// - Offscreen: SDL's "offscreen" video driver and its software renderer, for tests and
+//   screenshots without a display.
+// - None: nothing is created and nothing is drawn; textures, sprites and components still work.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vec.h"
+#include "platform/render/BlendMode.h"
+#include "platform/render/Vertex.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace wf {
+
+class Texture;
+
+enum class RenderBackend { Window, Offscreen, None };
+
+struct RendererOptions {
+  RenderBackend backend = RenderBackend::Window;
+  std::string title = "Wrenfold";
+  // Initial window size in screen pixels (also the offscreen window's size).
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  bool vsync = false;
+  // Fills the design frame before anything is drawn.
+  Color clearColor = Color(0.08f, 0.09f, 0.11f, 1.0f);
+  // Fills the letterbox bars around the design frame.
+  Color barColor = Color::Black();
+};
+
+class Renderer {
+ public:
+  static constexpr int kDesignWidth = 1920;
+  static constexpr int kDesignHeight = 1080;
+
+  static Renderer& Instance();
+
+  // Opens the backend. On failure the renderer logs why, stays in None mode and returns false,
+  // so the game can still run headless. Calling it again first shuts the old backend down.
+  bool Init(const RendererOptions& options);
+  // Releases the window and renderer; the GPU copies of all textures die with it.
+  void Shutdown();
+
+  RenderBackend Backend() const { return backend; }
+  // True when frames are really drawn (Window or Offscreen opened successfully).
+  bool IsDrawing() const { return sdlRenderer != nullptr; }
+  SDL_Window* Window() const { return window; }
+  SDL_Renderer* SdlRenderer() const { return sdlRenderer; }
+  // Changes whenever an SDL renderer is made or destroyed; textures use it to spot stale copies.
+  static std::uint64_t Generation();
+
+  // Screen = window pixels, origin top-left, y down. The design frame is scaled by the largest
+  // factor that fits and centred; the rest are bars.
+  Vec2 ScreenSize() const;
+  // Resizes the window (Window and Offscreen); in None mode only the mapping changes.
+  void SetScreenSize(int width, int height);
+  // The letterboxed frame within the screen: top-left corner and size, in screen pixels.
+  Rect Viewport() const;
+  Vec2 DesignToScreen(Vec2 design) const;
+  Vec2 ScreenToDesign(Vec2 screen) const;
+  // Pure form of the mapping, for any screen size.
+  static Rect ViewportFor(Vec2 screenSize);
+  static Vec2 DesignToScreen(Vec2 design, Vec2 screenSize);
+  static Vec2 ScreenToDesign(Vec2 screen, Vec2 screenSize);
+  // Design units to frame pixels (origin top-left of the 1920 x 1080 frame, y down) and back.
+  static Vec2 DesignToFrame(Vec2 design);
+  static Vec2 FrameToDesign(Vec2 frame);
+
+  void SetClearColor(Color color) { options.clearColor = color; }
+
+  // A frame: BeginFrame clears the design frame, the draws go into it, EndFrame scales it into
+  // the window and presents. Draw calls outside a frame, or in None mode, do nothing.
+  void BeginFrame();
+  void EndFrame();
+  bool InFrame() const { return inFrame; }
+  int FrameCount() const { return framesDrawn; }
+
+  // Triangles in design units. texture may be null (plain colour). indices are taken three at a
+  // time; an empty index list draws the vertices as consecutive triangles.
+  void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                     std::span<const int> indices, BlendMode blend = BlendMode::Alpha);
+  // An axis-aligned filled rectangle in design units.
+  void FillRect(const Rect& design, Color color);
+
+  // Clipping: each pushed rectangle (design units) is intersected with the current one; pop
+  // restores the previous one. The stack is emptied at BeginFrame.
+  void PushClip(const Rect& design);
+  void PopClip();
+  bool HasClip() const { return !clipStack.empty(); }
+  // The current clip in design units; the whole frame when nothing is pushed.
+  Rect CurrentClip() const;
+
+  // The last drawn frame (design resolution) as a texture; nullptr when nothing can be read.
+  std::shared_ptr<Texture> CaptureFrame() const;
+  // Writes the last drawn frame as a PNG. False (and a log line) in None mode or on failure.
+  bool SaveScreenshot(const std::string& path) const;
+
+ private:
+  Renderer() = default;
+  void ApplyClip();
+
+  RendererOptions options;
+  RenderBackend backend = RenderBackend::None;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdlRenderer = nullptr;
+  SDL_Texture* frame = nullptr;
+  bool ownsVideo = false;
+  bool inFrame = false;
+  int framesDrawn = 0;
+  Vec2 headlessScreen{1920.0f, 1080.0f};
+  std::vector<Rect> clipStack;
+  std::vector<float> scratchXY;
+  std::vector<std::uint8_t> scratchColor;
+  std::vector<float> scratchUV;
+};
+
+}  // namespace wf
