@@ -1,0 +1,47 @@
+#pragma once
+// Owns every playing tween and sequence and advances them once per frame, after the routines
+// and before deferred destruction (see Engine::StepFrame).
+#include <memory>
+#include <vector>
+
+namespace wf {
+
+class TweenCore;
+
+class TweenManager {
+ public:
+  static TweenManager& Instance();
+
+  // Advances tweens set to ignore the time scale by unscaledDeltaTime, the others by deltaTime.
+  // Tweens created during this call (by callbacks) make their first step on the next call;
+  // tweens killed during it are not touched again. A nested call does nothing.
+  void Update(float deltaTime, float unscaledDeltaTime);
+
+  // Ends every tween or sequence whose target is target, and every sequence holding a tween on
+  // target at any depth: a sequence ends as a whole, so none of its later steps can reach the
+  // object. With complete, each first jumps to its end and fires OnComplete (and the callbacks it
+  // passes). A null target matches nothing. Returns how many were ended.
+  int Kill(const void* target, bool complete = false);
+  int KillAll(bool complete = false);
+
+  // Playing outermost tweens and sequences.
+  int ActiveCount() const;
+  bool IsTweening(const void* target) const;
+
+  // Internal: called by the tween factories.
+  void Add(std::shared_ptr<TweenCore> core);
+  // Internal: jumps an outermost tween to its end, or defers that while it is being advanced.
+  static void Finish(const std::shared_ptr<TweenCore>& root);
+
+ private:
+  TweenManager() = default;
+  void Compact();
+  void Step(const std::shared_ptr<TweenCore>& root, double seconds);
+
+  std::vector<std::shared_ptr<TweenCore>> active_;
+  // Tweens created while Update runs; they join active_ when it returns.
+  std::vector<std::shared_ptr<TweenCore>> pending_;
+  bool updating_ = false;
+};
+
+}  // namespace wf
