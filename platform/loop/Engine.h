@@ -1,0 +1,74 @@
+#pragma once
+// The frame loop. Headless tests call StepFrame(dt) with a fixed step; the game calls Run(), which
+// steps frames at the target frame rate until Quit(). Everything runs on the main thread.
+//
+// One frame (StepFrame), in this order:
+//   input stage -> posted callbacks -> frame hooks -> Start of new components -> Update of every
+//   active component in creation order -> due routines -> tweens -> deferred destruction -> render stage
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace wf {
+
+class Scene;
+
+class Engine {
+ public:
+  using FrameHookId = std::uint64_t;
+
+  static Engine& Instance();
+
+  // Runs one frame of unscaled length dt seconds (negative is taken as 0).
+  void StepFrame(float dt);
+  // Steps frames with the measured frame time (at most 0.25 s per frame) and sleeps to hold the
+  // target frame rate, until Quit() is called. Returns after the frame in which Quit was called.
+  void Run();
+  void Quit() { quitRequested = true; }
+  bool IsQuitRequested() const { return quitRequested; }
+  // 60 by default.
+  void SetTargetFrameRate(int framesPerSecond);
+  int GetTargetFrameRate() const { return targetFrameRate; }
+
+  // First thing in each frame (event polling and pointer dispatch).
+  void SetInputStage(std::function<void()> stage) { inputStage = std::move(stage); }
+  // Last thing in each frame (drawing and presenting).
+  void SetRenderStage(std::function<void()> stage) { renderStage = std::move(stage); }
+
+  // Runs the callback once at the start of the next frame's update phase, in posting order. A
+  // callback posted while posted callbacks run waits for the frame after.
+  void Post(std::function<void()> callback);
+  // Called every frame after the posted callbacks and before Start and Update, in the order added.
+  // A hook added during a frame first runs in the next; one removed during a frame does not run
+  // again, not even later in the same frame.
+  FrameHookId AddFrameHook(std::function<void()> hook);
+  void RemoveFrameHook(FrameHookId id);
+
+  Scene& GetScene();
+
+  // Back to a fresh engine for the next test: destroys every object, stops every routine, kills
+  // every tween, drops stages, posted callbacks and hooks, resets Time and the frame rate.
+  void Reset();
+
+ private:
+  Engine();
+  ~Engine();
+
+  struct Hook {
+    FrameHookId id;
+    std::function<void()> callback;
+  };
+
+  void RunPosted();
+  void RunHooks();
+
+  std::function<void()> inputStage;
+  std::function<void()> renderStage;
+  std::vector<std::function<void()>> posted;
+  std::vector<Hook> hooks;
+  FrameHookId nextHookId = 1;
+  int targetFrameRate = 60;
+  bool quitRequested = false;
+};
+
+}  // namespace wf
