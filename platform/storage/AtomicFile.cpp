@@ -49,7 +49,10 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path folder = path.parent_path();
-  if (!Paths::EnsureFolder(folder)) return false;
+  if (!Paths::EnsureFolder(folder)) {
+    Log::Error("Cannot write " + path.string() + ": its folder cannot be created");
+    return false;
+  }
 
   const std::filesystem::path temp = TempPathFor(path);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

@@ -38,7 +38,13 @@ std::filesystem::path Paths::DataFolder() {
   return *s.dataFolder;
 }
 
-void Paths::SetDataFolder(const std::filesystem::path& folder) { State().dataFolder = folder; }
+void Paths::SetDataFolder(const std::filesystem::path& folder) {
+  if (folder.empty()) {
+    State().dataFolder.reset();
+  } else {
+    State().dataFolder = folder;
+  }
+}
 
 std::filesystem::path Paths::AssetsFolder() {
   PathState& s = State();
@@ -46,7 +52,13 @@ std::filesystem::path Paths::AssetsFolder() {
   return *s.assetsFolder;
 }
 
-void Paths::SetAssetsFolder(const std::filesystem::path& folder) { State().assetsFolder = folder; }
+void Paths::SetAssetsFolder(const std::filesystem::path& folder) {
+  if (folder.empty()) {
+    State().assetsFolder.reset();
+  } else {
+    State().assetsFolder = folder;
+  }
+}
 
 std::filesystem::path Paths::PrefsFile() { return DataFolder() / "prefs.json"; }
 

@@ -10,6 +10,7 @@ class Paths {
   // $XDG_DATA_HOME/wrenfold when that variable is set to an absolute path, otherwise
   // ~/.local/share/wrenfold; replaced by SetDataFolder (the --data-dir option, tests).
   // Resolving does not create the folder; EnsureFolder or AtomicFile::Write do.
+  // Setting an empty path returns to the default, for either folder.
   static std::filesystem::path DataFolder();
   static void SetDataFolder(const std::filesystem::path& folder);
 
