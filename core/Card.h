@@ -1,0 +1,19 @@
+#pragma once
+#include <vector>
+
+#include "platform/storage/Json.h"
+
+// A kind of card. What `values`, `values2` and `values3` hold depends on `type` (a CardType).
+class Card {
+ public:
+  int id = 0;
+  int type = 0;
+  int description = 0;
+  float lifetime = 0;
+  std::vector<float> values;
+  std::vector<float> values2;
+  std::vector<float> values3;
+  bool precious = false;
+
+  WF_JSON_RECORD(Card, id, type, description, lifetime, values, values2, values3, precious)
+};

@@ -1,0 +1,52 @@
+#include "core/MainGameData.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/services/Clock.h"
+#include "platform/services/Log.h"
+
+namespace {
+
+constexpr int kFirstField = 15;
+constexpr int kStartingCard = 65;
+constexpr int kShop = 139;
+
+}  // namespace
+
+MainGameData::MainGameData(int cid, const std::vector<int>& passives) : rndSeed(wf::Clock::LocalTicks()) {
+  CharacterData& main = charDatas.emplace_back(cid);
+  main.pos = {0, 0};
+  main.passiveSkills = passives;
+  main.isMain = true;
+  main.quality = 2;
+
+  CardData& field = cardDatas.emplace_back(kFirstField);
+  field.pos = {200, 0};
+  CardData& starter = cardDatas.emplace_back(kStartingCard);
+  starter.pos = {-400, 0};
+  starter.quality = 3;
+
+  BusinessData& shop = businessDatas.emplace_back(kShop, 0, nullptr);
+  shop.pos = {400, 0};
+}
+
+bool MainGameData::UnlockRecipe(int rcpId) {
+  if (std::find(unLockRCPIds.begin(), unLockRCPIds.end(), rcpId) != unLockRCPIds.end()) return false;
+  unLockRCPIds.push_back(rcpId);
+  return true;
+}
+
+std::optional<MainGameData> MainGameData::Parse(std::string_view text) {
+  try {
+    wf::Json json = wf::Json::parse(text);
+    if (!json.is_object()) {
+      wf::Log::Error("Saved run is not a JSON object");
+      return std::nullopt;
+    }
+    return json.get<MainGameData>();
+  } catch (const wf::Json::exception& e) {
+    wf::Log::Error(std::string("Saved run could not be read: ") + e.what());
+    return std::nullopt;
+  }
+}

@@ -1,0 +1,116 @@
+#include "core/PlayerData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/services/Base64.h"
+#include "platform/services/Log.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/Paths.h"
+
+namespace {
+
+// The shortest decimal that reads back as the same float, so the file shows 0.1 and not the
+// double nearest to 0.1f.
+wf::Json FloatNumber(float value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  double shortest = 0;
+  std::from_chars(text, result.ptr, shortest);
+  return wf::Json(shortest);
+}
+
+}  // namespace
+
+void PlayerData::SetGem(int amount) {
+  float x = static_cast<float>(amount) + static_cast<float>(GetGem());
+  x = std::clamp(x, 0.0f, static_cast<float>(kMaxGem));
+  gem = x / static_cast<float>(kMaxGem);
+  SaveDate();
+}
+
+int PlayerData::GetGem() const {
+  const float count = gem * static_cast<float>(kMaxGem);
+  if (std::isnan(count)) return 0;
+  // A hand-edited file may hold any number; saturate rather than overflow.
+  const float limit = static_cast<float>(std::numeric_limits<int>::max());
+  if (count >= limit) return std::numeric_limits<int>::max();
+  if (count <= -limit) return std::numeric_limits<int>::min();
+  return static_cast<int>(std::nearbyint(count));
+}
+
+bool PlayerData::SaveDate() const {
+  return wf::AtomicFile::Write(FilePath(), SimpleEncrypt(ToJsonText()));
+}
+
+void PlayerData::BuyVip() {
+  vip = true;
+  SaveDate();
+}
+
+void PlayerData::AddNumberOfAds() {
+  numberOfAds += 1;
+  SaveDate();
+}
+
+void PlayerData::AddRerollTimes(const std::array<int, 4>& pIds) {
+  rerollTimes += 1;
+  currPassiveIds = pIds;
+  SaveDate();
+}
+
+void PlayerData::ResetRerollTimes() {
+  rerollTimes = 0;
+  currPassiveIds = {-1, -1, -1, -1};
+  SaveDate();
+}
+
+void PlayerData::UnlockAchievement(int id) {
+  if (std::find(achievements.begin(), achievements.end(), id) != achievements.end()) return;
+  achievements.push_back(id);
+  SaveDate();
+}
+
+std::string PlayerData::SimpleEncrypt(std::string_view data) {
+  return wf::Base64::Encode(data);
+}
+
+std::string PlayerData::ToJsonText() const {
+  wf::Json json = wf::Json::object();
+  json["gem"] = FloatNumber(gem);
+  json["achievements"] = achievements;
+  json["vip"] = vip;
+  json["numberOfAds"] = numberOfAds;
+  json["rerollTimes"] = rerollTimes;
+  json["currPassiveIds"] = currPassiveIds;
+  return json.dump();
+}
+
+std::optional<PlayerData> PlayerData::FromJsonText(std::string_view text) {
+  try {
+    const wf::Json json = wf::Json::parse(text);
+    if (!json.is_object()) return std::nullopt;
+    PlayerData data;
+    if (json.contains("gem")) data.gem = json.at("gem").get<float>();
+    if (json.contains("achievements")) data.achievements = json.at("achievements").get<std::vector<int>>();
+    if (json.contains("vip")) data.vip = json.at("vip").get<bool>();
+    if (json.contains("numberOfAds")) data.numberOfAds = json.at("numberOfAds").get<int>();
+    if (json.contains("rerollTimes")) data.rerollTimes = json.at("rerollTimes").get<int>();
+    if (json.contains("currPassiveIds")) {
+      // The offer screen reads exactly four slots: a shorter list leaves empty slots.
+      const auto ids = json.at("currPassiveIds").get<std::vector<int>>();
+      for (std::size_t i = 0; i < data.currPassiveIds.size(); ++i) data.currPassiveIds[i] = i < ids.size() ? ids[i] : -1;
+    }
+    return data;
+  } catch (const wf::Json::exception& e) {
+    wf::Log::Warning(std::string("Profile JSON does not fit: ") + e.what());
+    return std::nullopt;
+  }
+}
+
+std::filesystem::path PlayerData::FilePath() {
+  return wf::Paths::DataFolder() / "SaveData" / "playerData.json";
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The profile: what outlives runs. It lives in SaveData/playerData.json under the data folder as
+// the Base64 text of its compact JSON, and every change is written through at once.
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class PlayerData {
+ public:
+  static constexpr int kMaxGem = 9999999;
+
+  // The gem count divided by kMaxGem, so the file never shows the count itself.
+  float gem = 0;
+  std::vector<int> achievements;
+  bool vip = false;
+  int numberOfAds = 0;
+  int rerollTimes = 0;
+  // -1 marks an empty slot of the passive offer.
+  std::array<int, 4> currPassiveIds{-1, -1, -1, -1};
+
+  // Adds `amount` (may be negative); the count stays within [0, kMaxGem].
+  void SetGem(int amount);
+  int GetGem() const;
+
+  // Writes the whole profile file atomically. A failed write is logged and returns false; the
+  // profile in memory keeps the change and the next save tries again.
+  bool SaveDate() const;
+  void BuyVip();
+  void AddNumberOfAds();
+  void AddRerollTimes(const std::array<int, 4>& pIds);
+  void ResetRerollTimes();
+  void UnlockAchievement(int id);
+
+  // Base64 of the UTF-8 bytes of `data`: the file's content for a JSON text.
+  static std::string SimpleEncrypt(std::string_view data);
+
+  // The compact JSON of the profile, keys in field order.
+  std::string ToJsonText() const;
+  // A profile from its JSON text; missing keys keep the new-profile values. Nothing when the
+  // text is not a JSON object or a key has the wrong type.
+  static std::optional<PlayerData> FromJsonText(std::string_view text);
+
+  static std::filesystem::path FilePath();
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "platform/storage/Json.h"
+
+// An active skill; `upValues` are added to `values` once per level up to `maxLv`.
+class Skill {
+ public:
+  int id = 0;
+  int cardId = 0;
+  int targetType = 0;
+  int costTime = 0;
+  int logic = 0;
+  std::vector<float> values;
+  std::vector<float> upValues;
+  int maxLv = 0;
+  int vfx = 0;
+  int priorityValue = 0;
+  int type = 0;
+
+  WF_JSON_RECORD(Skill, id, cardId, targetType, costTime, logic, values, upValues, maxLv, vfx, priorityValue, type)
+};
