@@ -8,8 +8,11 @@
 // next change or Save() tries again.
 //
 // A key read as another type than it was stored returns the default. The file is read on first
-// use, from Paths::PrefsFile() unless Load chose another one; a file that cannot be read is set
-// aside as prefs.json.bad, logged, and the store starts empty. Main thread only.
+// use, from Paths::PrefsFile() unless Load chose another one, so start-up calls Load once the
+// data folder is settled (after --data-dir). A file that cannot be read (not JSON, not an object,
+// a value that is not a string, a 32-bit int or a float) is set aside as prefs.json.bad, logged,
+// and the store starts empty; if it cannot even be moved, nothing is written over it this
+// session. Main thread only.
 #include <filesystem>
 #include <string>
 #include <string_view>
