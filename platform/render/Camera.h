@@ -15,7 +15,7 @@ class Camera : public Component {
   // Half the visible height in world units.
   float orthographicSize = kDefaultOrthographicSize;
 
-  // The first enabled camera of an active object, in creation order; nullptr when none.
+  // The enabled camera (of an active object) that was enabled first; nullptr when none.
   static Camera* Main();
 
   // World position -> design units and back (z is ignored on the way in, 0 on the way out).

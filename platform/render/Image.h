@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "platform/render/Graphic.h"
+#include "platform/render/Mesh.h"
 
 namespace wf {
 
-class Mesh;
 class Sprite;
 
 enum class ImageType {
@@ -41,6 +41,9 @@ class Image : public Graphic {
   // The triangles of this image in local units, without colour changes from the context.
   void BuildMesh(Mesh& out) const;
   void Draw(RenderContext& ctx) override;
+
+ private:
+  Mesh scratch;
 };
 
 }  // namespace wf

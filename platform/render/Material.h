@@ -21,8 +21,9 @@ enum class MaterialLook {
   // Tint, drawing only the part of the rectangle below the height "_YValue", given as a
   // fraction of the rectangle's height from its centre (-0.5 bottom edge, 0.5 top edge).
   VerticalReveal,
-  // Tint, faded in from the centre outward: "_Slider" 0 shows nothing, 1 reaches the corners,
-  // with a soft edge of "_Softness" (fraction of the half diagonal, default 0.25).
+  // Tint, faded in from the centre outward: "_Slider" 0 shows nothing, 1 brings the edge to the
+  // corners, 1 + "_Softness" and more show everything. The soft edge "_Softness" is a fraction
+  // of the half diagonal (default 0.25).
   RadialReveal,
 };
 

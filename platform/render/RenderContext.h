@@ -3,9 +3,11 @@
 // accumulated from CanvasGroups above it, the clip in force, and whether this is a shadow pass.
 // The scene walk owns it and updates it as it descends; graphics only read it and draw through it.
 #include <optional>
+#include <vector>
 
 #include "platform/math/Vec.h"
 #include "platform/render/BlendMode.h"
+#include "platform/render/Vertex.h"
 
 namespace wf {
 
@@ -26,7 +28,8 @@ class RenderContext {
   // Product of the alphas of the enabled CanvasGroups above (and on) the drawing object.
   float Alpha() const { return alpha; }
   void SetAlpha(float value) { alpha = value; }
-  // True while world-space objects are drawn through the camera.
+  // True while world-space objects are drawn through the camera. For world renderers (drawn
+  // outside a canvas or inline in one) Matrix() maps scene world coordinates to design units.
   bool IsWorldSpace() const { return worldSpace; }
   void SetWorldSpace(bool world) { worldSpace = world; }
   // Design-unit rectangle that bounds what can show (clip of the enclosing masks, else the frame).
@@ -56,6 +59,7 @@ class RenderContext {
   bool worldSpace = false;
   std::optional<Color> shadowColor;
   bool shadowUsesGraphicAlpha = true;
+  std::vector<Vertex> scratch;
 };
 
 }  // namespace wf

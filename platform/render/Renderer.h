@@ -108,7 +108,7 @@ class Renderer {
 
  private:
   Renderer() = default;
-  void ApplyClip();
+  void ApplyClip() const;
 
   RendererOptions options;
   RenderBackend backend = RenderBackend::None;

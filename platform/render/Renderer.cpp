@@ -1,0 +1,310 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Texture.h"
+#include "platform/services/Log.h"
+
+namespace wf {
+namespace {
+
+std::uint64_t generation = 1;
+
+constexpr float kHalfWidth = Renderer::kDesignWidth * 0.5f;
+constexpr float kHalfHeight = Renderer::kDesignHeight * 0.5f;
+
+std::uint8_t ToByte(float v) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+  switch (blend) {
+    case BlendMode::Additive:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+      return SDL_BLENDMODE_MUL;
+    case BlendMode::Alpha:
+      break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+const Rect kFullFrame(-kHalfWidth, -kHalfHeight, static_cast<float>(Renderer::kDesignWidth),
+                      static_cast<float>(Renderer::kDesignHeight));
+
+}  // namespace
+
+Renderer& Renderer::Instance() {
+  static Renderer renderer;
+  return renderer;
+}
+
+std::uint64_t Renderer::Generation() { return generation; }
+
+bool Renderer::Init(const RendererOptions& opts) {
+  Shutdown();
+  options = opts;
+  headlessScreen = {static_cast<float>(std::max(opts.windowWidth, 1)), static_cast<float>(std::max(opts.windowHeight, 1))};
+  if (opts.backend == RenderBackend::None) return true;
+
+  const bool offscreen = opts.backend == RenderBackend::Offscreen;
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      Log::Error(std::string("Renderer: cannot start SDL video: ") + SDL_GetError());
+      return false;
+    }
+    ownsVideo = true;
+  } else if (offscreen) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::string(driver) != "offscreen") {
+      Log::Warning(std::string("Renderer: offscreen requested but SDL video already runs on ") + (driver ? driver : "?"));
+    }
+  }
+  // Asking for a particular renderer turns SDL's command batching off unless this says otherwise.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+
+  const Uint32 windowFlags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+  window = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            std::max(opts.windowWidth, 1), std::max(opts.windowHeight, 1), windowFlags);
+  if (window == nullptr) {
+    Log::Error(std::string("Renderer: cannot create window: ") + SDL_GetError());
+    Shutdown();
+    return false;
+  }
+  if (!offscreen) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (opts.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    sdlRenderer = SDL_CreateRenderer(window, -1, flags);
+    if (sdlRenderer == nullptr) Log::Warning(std::string("Renderer: no accelerated renderer, using software: ") + SDL_GetError());
+  }
+  if (sdlRenderer == nullptr) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (sdlRenderer == nullptr) {
+    Log::Error(std::string("Renderer: cannot create renderer: ") + SDL_GetError());
+    Shutdown();
+    return false;
+  }
+  ++generation;
+  frame = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kDesignWidth, kDesignHeight);
+  if (frame == nullptr) {
+    Log::Error(std::string("Renderer: cannot create the design frame: ") + SDL_GetError());
+    Shutdown();
+    return false;
+  }
+  SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+  backend = opts.backend;
+  return true;
+}
+
+void Renderer::Shutdown() {
+  inFrame = false;
+  clipStack.clear();
+  if (frame != nullptr) SDL_DestroyTexture(frame);
+  frame = nullptr;
+  if (sdlRenderer != nullptr) {
+    // Destroying the renderer frees every texture made with it; the generation tells them.
+    SDL_DestroyRenderer(sdlRenderer);
+    sdlRenderer = nullptr;
+    ++generation;
+  }
+  if (window != nullptr) SDL_DestroyWindow(window);
+  window = nullptr;
+  if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  ownsVideo = false;
+  backend = RenderBackend::None;
+}
+
+Vec2 Renderer::ScreenSize() const {
+  if (window == nullptr) return headlessScreen;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Renderer::SetScreenSize(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  headlessScreen = {static_cast<float>(width), static_cast<float>(height)};
+  if (window != nullptr) SDL_SetWindowSize(window, width, height);
+}
+
+Rect Renderer::ViewportFor(Vec2 screen) {
+  const float scale = std::min(screen.x / kDesignWidth, screen.y / kDesignHeight);
+  const float w = kDesignWidth * scale, h = kDesignHeight * scale;
+  return {(screen.x - w) * 0.5f, (screen.y - h) * 0.5f, w, h};
+}
+
+Vec2 Renderer::DesignToFrame(Vec2 design) { return {design.x + kHalfWidth, kHalfHeight - design.y}; }
+
+Vec2 Renderer::FrameToDesign(Vec2 frame) { return {frame.x - kHalfWidth, kHalfHeight - frame.y}; }
+
+Vec2 Renderer::DesignToScreen(Vec2 design, Vec2 screen) {
+  const Rect vp = ViewportFor(screen);
+  const float scale = vp.width / kDesignWidth;
+  const Vec2 f = DesignToFrame(design);
+  return {vp.x + f.x * scale, vp.y + f.y * scale};
+}
+
+Vec2 Renderer::ScreenToDesign(Vec2 screen, Vec2 screenSize) {
+  const Rect vp = ViewportFor(screenSize);
+  const float scale = vp.width / kDesignWidth;
+  if (scale <= 0.0f) return {};
+  return FrameToDesign({(screen.x - vp.x) / scale, (screen.y - vp.y) / scale});
+}
+
+Rect Renderer::Viewport() const { return ViewportFor(ScreenSize()); }
+
+Vec2 Renderer::DesignToScreen(Vec2 design) const { return DesignToScreen(design, ScreenSize()); }
+
+Vec2 Renderer::ScreenToDesign(Vec2 screen) const { return ScreenToDesign(screen, ScreenSize()); }
+
+void Renderer::BeginFrame() {
+  if (sdlRenderer == nullptr) return;
+  clipStack.clear();
+  SDL_SetRenderTarget(sdlRenderer, frame);
+  SDL_RenderSetClipRect(sdlRenderer, nullptr);
+  const Color c = options.clearColor;
+  SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdlRenderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+  SDL_RenderClear(sdlRenderer);
+  inFrame = true;
+}
+
+void Renderer::EndFrame() {
+  if (!inFrame) return;
+  inFrame = false;
+  clipStack.clear();
+  SDL_RenderSetClipRect(sdlRenderer, nullptr);
+  SDL_SetRenderTarget(sdlRenderer, nullptr);
+  const Color bar = options.barColor;
+  SDL_SetRenderDrawColor(sdlRenderer, ToByte(bar.r), ToByte(bar.g), ToByte(bar.b), 255);
+  SDL_RenderClear(sdlRenderer);
+  // Output pixels can differ from window coordinates on high-density screens; the letterbox is
+  // the same shape in both.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
+  const Rect vp = ViewportFor({static_cast<float>(w), static_cast<float>(h)});
+  const SDL_FRect dst{vp.x, vp.y, vp.width, vp.height};
+  SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+  SDL_RenderCopyF(sdlRenderer, frame, nullptr, &dst);
+  SDL_RenderPresent(sdlRenderer);
+  ++framesDrawn;
+}
+
+void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                             std::span<const int> indices, BlendMode blend) {
+  if (!inFrame || vertices.empty()) return;
+  // SDL treats an empty clip rectangle as no clip at all, so a fully clipped draw is skipped here.
+  if (!clipStack.empty() && (clipStack.back().width <= 0.0f || clipStack.back().height <= 0.0f)) return;
+  SDL_Texture* sdlTexture = texture != nullptr ? texture->GetSdlTexture(sdlRenderer) : nullptr;
+  if (texture != nullptr && sdlTexture == nullptr) return;
+
+  const std::size_t n = vertices.size();
+  scratchXY.resize(n * 2);
+  scratchUV.resize(n * 2);
+  scratchColor.resize(n * 4);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vertex& v = vertices[i];
+    const Vec2 p = DesignToFrame(v.position);
+    scratchXY[i * 2] = p.x;
+    scratchXY[i * 2 + 1] = p.y;
+    scratchUV[i * 2] = v.uv.x;
+    scratchUV[i * 2 + 1] = v.uv.y;
+    scratchColor[i * 4] = ToByte(v.color.r);
+    scratchColor[i * 4 + 1] = ToByte(v.color.g);
+    scratchColor[i * 4 + 2] = ToByte(v.color.b);
+    scratchColor[i * 4 + 3] = ToByte(v.color.a);
+  }
+  const SDL_BlendMode mode = ToSdl(blend);
+  if (sdlTexture != nullptr) {
+    SDL_SetTextureBlendMode(sdlTexture, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(sdlRenderer, mode);
+  }
+  SDL_RenderGeometryRaw(sdlRenderer, sdlTexture, scratchXY.data(), 2 * sizeof(float),
+                        reinterpret_cast<const SDL_Color*>(scratchColor.data()), 4, scratchUV.data(),
+                        2 * sizeof(float), static_cast<int>(n), indices.empty() ? nullptr : indices.data(),
+                        static_cast<int>(indices.size()), sizeof(int));
+}
+
+void Renderer::FillRect(const Rect& design, Color color) {
+  const Vertex quad[4] = {{{design.x, design.y}, color, {0, 1}},
+                          {{design.XMax(), design.y}, color, {1, 1}},
+                          {{design.XMax(), design.YMax()}, color, {1, 0}},
+                          {{design.x, design.YMax()}, color, {0, 0}}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  DrawTriangles(nullptr, quad, indices, BlendMode::Alpha);
+}
+
+void Renderer::PushClip(const Rect& design) {
+  clipStack.push_back(Intersect(CurrentClip(), design));
+  ApplyClip();
+}
+
+void Renderer::PopClip() {
+  if (!clipStack.empty()) clipStack.pop_back();
+  ApplyClip();
+}
+
+Rect Renderer::CurrentClip() const { return clipStack.empty() ? kFullFrame : clipStack.back(); }
+
+void Renderer::ApplyClip() const {
+  if (!inFrame) return;
+  if (clipStack.empty()) {
+    SDL_RenderSetClipRect(sdlRenderer, nullptr);
+    return;
+  }
+  const Rect c = clipStack.back();
+  if (c.width <= 0.0f || c.height <= 0.0f) return;
+  const Vec2 topLeft = DesignToFrame({c.x, c.YMax()});
+  const int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
+  const int x1 = static_cast<int>(std::lround(topLeft.x + c.width));
+  const int y1 = static_cast<int>(std::lround(topLeft.y + c.height));
+  const SDL_Rect rect{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
+  SDL_RenderSetClipRect(sdlRenderer, &rect);
+}
+
+std::shared_ptr<Texture> Renderer::CaptureFrame() const {
+  if (sdlRenderer == nullptr || frame == nullptr) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(sdlRenderer);
+  SDL_SetRenderTarget(sdlRenderer, frame);
+  const int ok = SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch);
+  SDL_SetRenderTarget(sdlRenderer, previous);
+  // Changing the target drops the clip rectangle; a capture in the middle of a frame keeps it.
+  ApplyClip();
+  std::shared_ptr<Texture> texture;
+  if (ok == 0) {
+    texture = Texture::FromSurface(surface, "frame");
+  } else {
+    Log::Error(std::string("Renderer: cannot read the frame: ") + SDL_GetError());
+  }
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) const {
+  auto captured = CaptureFrame();
+  if (!captured) {
+    Log::Error("Renderer: no frame to save as " + path);
+    return false;
+  }
+  if (IMG_SavePNG(captured->Surface(), path.c_str()) != 0) {
+    Log::Error("Renderer: cannot write " + path + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace wf
