@@ -14,6 +14,8 @@
 
 namespace wf {
 
+class SequenceCore;
+
 class Sequence : public TweenSettings<Sequence> {
  public:
   Sequence() = default;
@@ -33,7 +35,11 @@ class Sequence : public TweenSettings<Sequence> {
   Sequence& InsertCallback(float atTime, std::function<void()> callback);
 
  private:
-  Sequence& Add(const std::weak_ptr<TweenCore>& item, double atTime, bool isAppend);
+  enum class Place { End, WithLast, At };
+  explicit Sequence(std::weak_ptr<TweenCore> core) : TweenSettings<Sequence>(std::move(core)) {}
+  Sequence& Add(const std::weak_ptr<TweenCore>& item, Place place, float atTime);
+  // The sequence's core when it may still be changed; otherwise logs why not.
+  std::shared_ptr<SequenceCore> Editable() const;
 };
 
 }  // namespace wf

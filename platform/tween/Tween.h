@@ -45,6 +45,9 @@ class Tween : public TweenSettings<Tween> {
   Tween& SetEase(Ease ease);
   Ease GetEase() const;
 
+  // Internal: a handle on a tween core that the manager already owns.
+  static Tween Wrap(std::weak_ptr<TweenCore> core) { return Tween(std::move(core)); }
+
  private:
   friend class Sequence;
   explicit Tween(std::weak_ptr<TweenCore> core) : TweenSettings<Tween>(std::move(core)) {}

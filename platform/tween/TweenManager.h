@@ -30,12 +30,16 @@ class TweenManager {
 
   // Internal: called by the tween factories.
   void Add(std::shared_ptr<TweenCore> core);
-  // Internal: jumps an outermost tween to its end, or defers that while it is being advanced.
-  static void Finish(const std::shared_ptr<TweenCore>& root);
+  // Internal: kills an outermost tween, or completes it (see Finish).
+  void End(const std::shared_ptr<TweenCore>& root, bool complete);
 
  private:
   TweenManager() = default;
+  // Jumps an outermost tween to its end; while it is being advanced, once that step returns.
+  void Finish(const std::shared_ptr<TweenCore>& root);
   void Compact();
+  template <typename Match>
+  int EndMatching(Match match, bool complete);
   void Step(const std::shared_ptr<TweenCore>& root, double seconds);
 
   std::vector<std::shared_ptr<TweenCore>> active_;
