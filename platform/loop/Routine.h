@@ -103,8 +103,9 @@ class [[nodiscard]] Routine {
 
   struct ChildAwaiter {
     Routine* child;
+    std::coroutine_handle<RoutinePromise> awaiting = {};
     bool await_ready() const noexcept;
-    void await_suspend(std::coroutine_handle<RoutinePromise> awaiting) const;
+    void await_suspend(std::coroutine_handle<RoutinePromise> awaitingFrame);
     void await_resume() const noexcept;
   };
   // Runs this routine as part of the awaiting one; the awaiting one goes on when it ends.

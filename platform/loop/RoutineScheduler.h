@@ -40,6 +40,7 @@ class RoutineScheduler {
   };
 
  private:
+  friend class Routine;
   friend class RoutineHandle;
   friend class RoutinePromise;
   friend struct WaitSeconds;
@@ -98,6 +99,7 @@ class RoutineScheduler {
   std::vector<Awaiting> ready;
   Driver* driver = nullptr;
   int deferDepth = 0;
+  bool flushing = false;
   std::size_t runningCount = 0;
 };
 

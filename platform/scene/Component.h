@@ -65,6 +65,11 @@ class Component : public Object {
   friend class Scene;
   friend class RoutineScheduler;
 
+  // Announces a change of IsActiveAndEnabled through OnEnable / OnDisable.
+  void RefreshLive();
+  // Runs a lifecycle hook, logging what it throws.
+  void Call(void (Component::*hook)(), const char* hookName);
+
   GameObject* gameObject = nullptr;
   bool enabled = true;
   // Active in the hierarchy and enabled, as last announced through OnEnable / OnDisable.
@@ -73,6 +78,7 @@ class Component : public Object {
   bool started = false;
   bool startQueued = false;
   bool destroyed = false;
+  bool destroyCalled = false;
   // Whether the type overrides Update; only those join the scene's update list.
   bool updates = false;
   std::vector<RoutineHandle> routines;

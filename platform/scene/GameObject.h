@@ -71,8 +71,11 @@ class GameObject final : public Object {
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
-  // A descendant by name, or by a path of names separated by '/' ("Panel/Title"); inactive ones included.
+  // A direct child by name, or a descendant by a path of child names separated by '/'
+  // ("Panel/Title"); the first match in sibling order, inactive ones included.
   GameObject* FindChild(std::string_view path) const;
+  // The first descendant with this name at any depth, in pre-order; inactive ones included.
+  GameObject* FindDescendant(std::string_view name) const;
 
   Transform* GetTransform() const { return transform; }
   RectTransform* GetRectTransform() const;
@@ -105,6 +108,7 @@ class GameObject final : public Object {
   void Attach(std::unique_ptr<Component> component, bool updates);
   std::vector<GameObject*>& SiblingList() const;
   void RefreshActivation();
+  void CollectSubtree(std::vector<GameObject*>& out);
   void ForEachInSubtree(bool includeInactive, const auto& visit) const;
 
   std::string name;
@@ -112,6 +116,8 @@ class GameObject final : public Object {
   bool activeSelf = true;
   bool activeInHierarchy = true;
   bool destroyed = false;
+  // Taken by the end-of-frame sweep: its callbacks are running and it is about to be deleted.
+  bool sweeping = false;
   GameObject* parent = nullptr;
   std::vector<GameObject*> children;
   std::vector<std::unique_ptr<Component>> components;

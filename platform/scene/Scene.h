@@ -44,20 +44,17 @@ class Scene {
   Scene() = default;
   ~Scene();
 
-  GameObject* Adopt(std::unique_ptr<GameObject> object);
+  GameObject* Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
   void Register(Component* component);
   void QueueStart(Component* component);
   void QueueDestroy(GameObject* object);
-  void DestroyNow(GameObject* object);
-  void Unlink(GameObject* object);
-  void CompactUpdateList();
+  void Sweep(std::vector<GameObject*>& doomed);
 
   std::vector<std::unique_ptr<GameObject>> objects;
   std::vector<GameObject*> roots;
-  // Components with an Update, in creation order; entries of destroyed ones are cleared and
-  // compacted after the sweep.
+  // Components with an Update, in creation order.
   std::vector<Component*> updateList;
-  bool updateListHasHoles = false;
+  bool updating = false;
   std::vector<Component*> startQueue;
   std::vector<GameObject*> destroyQueue;
 };

@@ -1,0 +1,156 @@
+#include "platform/loop/Engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/loop/RoutineScheduler.h"
+#include "platform/loop/Time.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TemplateRegistry.h"
+#include "platform/services/Log.h"
+#include "platform/tween/TweenManager.h"
+
+namespace wf {
+namespace {
+
+void Guarded(const std::function<void()>& callback, const char* where) {
+  try {
+    callback();
+  } catch (const std::exception& error) {
+    Log::Error(std::string(where) + " failed: " + error.what());
+  }
+}
+
+bool inFrame = false;
+
+}  // namespace
+
+// Never deleted, like the scene it drives: nothing of the game may run during static destruction.
+Engine& Engine::Instance() {
+  static Engine* engine = new Engine();
+  return *engine;
+}
+
+Engine::Engine() = default;
+
+Engine::~Engine() = default;
+
+Scene& Engine::GetScene() { return Scene::Instance(); }
+
+void Engine::StepFrame(float dt) {
+  if (inFrame) {
+    Log::Error("A frame cannot be stepped from inside a frame");
+    return;
+  }
+  inFrame = true;
+  Time::BeginFrame(dt > 0.0f ? dt : 0.0f);
+  Scene& scene = Scene::Instance();
+
+  // Input first, so that everything after it in this frame sees this frame's presses and releases.
+  if (inputStage) Guarded(inputStage, "Input stage");
+
+  // Posted callbacks (asset loads, other completions) come before the hooks and Updates, so a
+  // completion is visible to the whole frame. A callback posted now waits for the next frame.
+  RunPosted();
+
+  // Hooks poll outside work (HTTP answers); their callbacks, like posted ones, run before Updates.
+  RunHooks();
+
+  // Start of every component that became live since the last start phase, before any Update, so
+  // that an Update never sees a component it can reach that has not started. Components made in an
+  // Update start in the next frame.
+  scene.RunStartPhase();
+
+  // Update in creation order, over the list as it stood when the phase began.
+  scene.RunUpdatePhase();
+
+  // Routines after Update, so a routine that waits one frame sees the state its Updates made.
+  RoutineScheduler::Instance().ResumeDue();
+
+  // Tweens after routines, so a tween started by a routine or an Update takes its first step in
+  // this frame's tween phase and its callbacks run before destruction.
+  TweenManager::Instance().Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+
+  // Destruction at one fixed point: everything destroyed during the frame stayed usable until here,
+  // and the sweep kills the tweens on the destroyed objects before any of them is deleted.
+  scene.RunDestroyPhase();
+
+  // Render last, so the picture shows the state at the end of the frame with nothing half-destroyed.
+  if (renderStage) Guarded(renderStage, "Render stage");
+  inFrame = false;
+}
+
+void Engine::RunPosted() {
+  std::vector<std::function<void()>> batch = std::move(posted);
+  posted.clear();
+  for (const auto& callback : batch) Guarded(callback, "Posted callback");
+}
+
+void Engine::RunHooks() {
+  // By id, not by position: hooks may add and remove hooks while they run. Each is copied before
+  // it is called, since adding a hook may move the stored ones.
+  std::vector<FrameHookId> ids;
+  ids.reserve(hooks.size());
+  for (const Hook& hook : hooks) ids.push_back(hook.id);
+  for (FrameHookId id : ids) {
+    auto found = std::lower_bound(hooks.begin(), hooks.end(), id,
+                                  [](const Hook& hook, FrameHookId value) { return hook.id < value; });
+    if (found == hooks.end() || found->id != id) continue;
+    const std::function<void()> callback = found->callback;
+    Guarded(callback, "Frame hook");
+  }
+}
+
+void Engine::Post(std::function<void()> callback) {
+  if (callback) posted.push_back(std::move(callback));
+}
+
+Engine::FrameHookId Engine::AddFrameHook(std::function<void()> hook) {
+  const FrameHookId id = nextHookId++;
+  hooks.push_back({id, std::move(hook)});
+  return id;
+}
+
+void Engine::RemoveFrameHook(FrameHookId id) {
+  std::erase_if(hooks, [id](const Hook& hook) { return hook.id == id; });
+}
+
+void Engine::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+
+void Engine::Run() {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 previousStart = SDL_GetPerformanceCounter();
+  float dt = targetFrameRate > 0 ? 1.0f / static_cast<float>(targetFrameRate) : 0.0f;
+  while (!quitRequested) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    StepFrame(dt);
+    if (targetFrameRate > 0) {
+      const double budget = 1.0 / targetFrameRate;
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+    const Uint64 nextStart = SDL_GetPerformanceCounter();
+    // A long stall (a dragged window, a breakpoint) must not turn into one huge step.
+    dt = static_cast<float>(std::min(static_cast<double>(nextStart - previousStart) / frequency, 0.25));
+    previousStart = nextStart;
+  }
+}
+
+void Engine::Reset() {
+  Scene::Instance().Clear();
+  RoutineScheduler::Instance().StopAll();
+  TweenManager::Instance().KillAll();
+  TemplateRegistry::Instance().Clear();
+  inputStage = nullptr;
+  renderStage = nullptr;
+  posted.clear();
+  hooks.clear();
+  Time::Reset();
+  targetFrameRate = 60;
+  quitRequested = false;
+}
+
+}  // namespace wf
