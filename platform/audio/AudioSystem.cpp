@@ -26,10 +26,11 @@ bool AudioSystem::OpenDevice() {
   return true;
 }
 
-void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> replacement) {
-  if (!replacement) return;
+std::unique_ptr<AudioBackend> AudioSystem::SetBackend(std::unique_ptr<AudioBackend> replacement) {
+  if (!replacement) return nullptr;
   for (AudioSource* source : sources) source->Stop();
-  backend = std::move(replacement);
+  std::swap(backend, replacement);
+  return replacement;
 }
 
 SilentAudioBackend* AudioSystem::GetSilentBackend() { return dynamic_cast<SilentAudioBackend*>(backend.get()); }

@@ -24,8 +24,9 @@ class AudioSystem {
   // Switches to SDL_mixer (falling back to the dummy driver). When no device at all can be
   // opened the silent backend stays in place; returns whether SDL_mixer is now in use.
   bool OpenDevice();
-  // Replaces the backend. Every source's voices are stopped on the old backend first.
-  void SetBackend(std::unique_ptr<AudioBackend> backend);
+  // Replaces the backend and hands back the old one, on which every source's voices have been
+  // stopped. A null replacement changes nothing and returns null.
+  std::unique_ptr<AudioBackend> SetBackend(std::unique_ptr<AudioBackend> backend);
   AudioBackend& GetBackend() { return *backend; }
   // The backend when it is the silent one (tests read what played from it), else nullptr.
   SilentAudioBackend* GetSilentBackend();
