@@ -14,6 +14,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace wf {
 
