@@ -138,8 +138,15 @@ void SequenceCore::WalkBackward(double fromU, double toU, bool silent) {
 }
 
 void SequenceCore::RenderForward(double from, double to, bool includeStart, bool silent) {
+  if (includeStart) {
+    // Callbacks at the very start run before any tween there reads its start value.
+    for (const Item& item : items_) {
+      if (item.start > from) break;
+      if (!item.tween && item.start == from) Fire(item.callback, silent);
+      if (ShouldStop()) return;
+    }
+  }
   double previous = from;
-  bool inclusive = includeStart;
   for (;;) {
     double x = to;
     for (const Item& item : items_) {
@@ -147,10 +154,9 @@ void SequenceCore::RenderForward(double from, double to, bool includeStart, bool
       const double end = item.End();
       if (end > previous && end < x) x = end;
     }
-    ReachForward(previous, x, inclusive, silent);
+    ReachForward(previous, x, silent);
     if (ShouldStop() || x >= to) return;
     previous = x;
-    inclusive = false;
   }
 }
 
@@ -169,7 +175,7 @@ void SequenceCore::RenderBackward(double from, double to, bool silent) {
   }
 }
 
-void SequenceCore::ReachForward(double previous, double x, bool inclusive, bool silent) {
+void SequenceCore::ReachForward(double previous, double x, bool silent) {
   // items_ does not change once the sequence plays, so indexing stays valid across callbacks.
   for (const Item& item : items_) {
     if (item.start > x) break;
@@ -179,7 +185,7 @@ void SequenceCore::ReachForward(double previous, double x, bool inclusive, bool 
       double target = std::min(x - item.start, span);
       if (span - target <= kTimeEpsilon) target = span;
       if (!tween.reached || target != tween.position) tween.GotoTime(target, silent);
-    } else if (item.start > previous || (inclusive && item.start == previous)) {
+    } else if (item.start > previous) {
       Fire(item.callback, silent);
     }
     if (ShouldStop()) return;

@@ -40,7 +40,7 @@ class SequenceCore final : public TweenCore {
   // Timeline times within one loop, in [0, duration].
   void RenderForward(double from, double to, bool includeStart, bool silent);
   void RenderBackward(double from, double to, bool silent);
-  void ReachForward(double previous, double x, bool inclusive, bool silent);
+  void ReachForward(double previous, double x, bool silent);
   void ReachBackward(double previous, double x, bool silent);
 
   std::vector<Item> items_;
