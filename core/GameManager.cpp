@@ -5,7 +5,9 @@
 
 #include "core/PPKey.h"
 #include "core/SeedRandom.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/loop/Engine.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/services/Base64.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Guid.h"
@@ -83,6 +85,25 @@ int GameManager::GetRandomQuality(const std::vector<float>& qualityArr, SeedRand
     if (sum >= v) return static_cast<int>(i);
   }
   return wf::Random::Range(0, static_cast<int>(qualityArr.size()));
+}
+
+void GameManager::LoadConfiguration() {
+  wf::ObjectRef<GameManager> self = this;
+  wf::AssetLoader::Instance().LoadText(
+      configJson,
+      [self](const std::string& text) {
+        GameManager* manager = self.Get();
+        if (manager == nullptr) return;
+        std::optional<ConfigManager> config = ConfigManager::Parse(text);
+        if (!config) return;
+        for (const std::string& problem : config->FindMisplacedIds()) {
+          wf::Log::Warning("Configuration record out of place: " + problem);
+        }
+        manager->configManager = std::make_unique<ConfigManager>(std::move(*config));
+      },
+      [key = configJson](const std::string& error) {
+        wf::Log::Error("Configuration asset " + key + " could not be loaded: " + error);
+      });
 }
 
 PlayerData GameManager::ReadProfile() {

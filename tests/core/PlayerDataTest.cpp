@@ -1,0 +1,201 @@
+#include "core/PlayerData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "CoreTest.h"
+#include "core/GameManager.h"
+#include "core/PPKey.h"
+#include "platform/services/Base64.h"
+
+namespace {
+
+class PlayerDataTest : public CoreTest {
+ protected:
+  std::filesystem::path ProfilePath() const { return dataFolder / "SaveData" / "playerData.json"; }
+  std::filesystem::path SetAsidePath() const { return dataFolder / "SaveData" / "playerData.json.bad"; }
+
+  void WriteProfileBytes(const std::string& bytes) const {
+    std::filesystem::create_directories(ProfilePath().parent_path());
+    std::ofstream(ProfilePath(), std::ios::binary) << bytes;
+  }
+
+  std::string ProfileJson() const {
+    std::string json;
+    EXPECT_TRUE(wf::Base64::Decode(ReadTextFile(ProfilePath()), json));
+    return json;
+  }
+};
+
+TEST_F(PlayerDataTest, FileIsTheBase64OfTheCompactJsonInFieldOrder) {
+  PlayerData profile;
+  EXPECT_EQ(profile.ToJsonText(),
+            R"({"gem":0.0,"achievements":[],"vip":false,"numberOfAds":0,"rerollTimes":0,"currPassiveIds":[-1,-1,-1,-1]})");
+
+  profile.gem = 0.5f;
+  profile.achievements = {3, 1};
+  profile.vip = true;
+  profile.numberOfAds = 2;
+  profile.rerollTimes = 1;
+  profile.currPassiveIds = {4, -1, 7, -1};
+  ASSERT_TRUE(profile.SaveDate());
+  // Base64 of {"gem":0.5,"achievements":[3,1],"vip":true,"numberOfAds":2,"rerollTimes":1,"currPassiveIds":[4,-1,7,-1]}
+  EXPECT_EQ(ReadTextFile(ProfilePath()),
+            "eyJnZW0iOjAuNSwiYWNoaWV2ZW1lbnRzIjpbMywxXSwidmlwIjp0cnVlLCJudW1iZXJPZkFkcyI6MiwicmVyb2xsVGltZXMiOjEsImN1cnJQ"
+            "YXNzaXZlSWRzIjpbNCwtMSw3LC0xXX0=");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ProfilePath().parent_path()),
+                          std::filesystem::directory_iterator()),
+            1) << "no temporary file is left beside the profile";
+
+  const PlayerData read = GameManager::ReadProfile();
+  EXPECT_EQ(read.ToJsonText(), profile.ToJsonText());
+}
+
+TEST_F(PlayerDataTest, GemFractionIsWrittenAsTheShortestFloat) {
+  PlayerData profile;
+  profile.SetGem(100);
+  const std::string json = profile.ToJsonText();
+  std::smatch number;
+  ASSERT_TRUE(std::regex_search(json, number, std::regex(R"("gem":([-0-9.e+]+))")));
+  EXPECT_LE(number[1].str().size(), 15u) << number[1].str();
+  EXPECT_EQ(GameManager::ReadProfile().gem, profile.gem);
+  EXPECT_EQ(GameManager::ReadProfile().GetGem(), 100);
+}
+
+TEST_F(PlayerDataTest, GemCountIsClampedAndLosesPrecisionAboveFiveMillion) {
+  struct Case {
+    std::vector<int> changes;
+    int expected;
+  };
+  const Case cases[] = {
+      {{100, -30}, 70},
+      {{100, -500}, 0},
+      {{9999999, 5}, 9999999},
+      {{5000000}, 5000000},
+      {{5000001}, 5000002},  // the stored float fraction cannot hold this count
+      {{-1}, 0},
+  };
+  for (const Case& c : cases) {
+    PlayerData profile;
+    for (int change : c.changes) profile.SetGem(change);
+    EXPECT_EQ(profile.GetGem(), c.expected);
+    EXPECT_EQ(GameManager::ReadProfile().GetGem(), c.expected) << "read back from the file";
+  }
+}
+
+TEST_F(PlayerDataTest, EveryChangeIsWrittenThrough) {
+  struct Case {
+    const char* name;
+    void (*change)(PlayerData&);
+    const char* json;
+  };
+  const Case cases[] = {
+      {"BuyVip", [](PlayerData& p) { p.BuyVip(); },
+       R"({"gem":0.0,"achievements":[],"vip":true,"numberOfAds":0,"rerollTimes":0,"currPassiveIds":[-1,-1,-1,-1]})"},
+      {"AddNumberOfAds", [](PlayerData& p) { p.AddNumberOfAds(); },
+       R"({"gem":0.0,"achievements":[],"vip":false,"numberOfAds":1,"rerollTimes":0,"currPassiveIds":[-1,-1,-1,-1]})"},
+      {"AddRerollTimes", [](PlayerData& p) { p.AddRerollTimes({5, 6, 7, 8}); },
+       R"({"gem":0.0,"achievements":[],"vip":false,"numberOfAds":0,"rerollTimes":1,"currPassiveIds":[5,6,7,8]})"},
+      {"ResetRerollTimes",
+       [](PlayerData& p) {
+         p.rerollTimes = 4;
+         p.currPassiveIds = {1, 2, 3, 4};
+         p.ResetRerollTimes();
+       },
+       R"({"gem":0.0,"achievements":[],"vip":false,"numberOfAds":0,"rerollTimes":0,"currPassiveIds":[-1,-1,-1,-1]})"},
+      {"UnlockAchievement", [](PlayerData& p) { p.UnlockAchievement(6); },
+       R"({"gem":0.0,"achievements":[6],"vip":false,"numberOfAds":0,"rerollTimes":0,"currPassiveIds":[-1,-1,-1,-1]})"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(ProfilePath());
+    PlayerData profile;
+    c.change(profile);
+    EXPECT_EQ(ProfileJson(), c.json) << c.name;
+  }
+}
+
+TEST_F(PlayerDataTest, AnAchievementAlreadyHeldIsNeitherAddedNorSaved) {
+  PlayerData profile;
+  profile.UnlockAchievement(2);
+  std::filesystem::remove(ProfilePath());
+  profile.UnlockAchievement(2);
+  EXPECT_EQ(profile.achievements, std::vector<int>{2});
+  EXPECT_FALSE(std::filesystem::exists(ProfilePath()));
+}
+
+TEST_F(PlayerDataTest, FirstStartMakesANewProfileAndWritesNothing) {
+  const PlayerData profile = GameManager::ReadProfile();
+  EXPECT_EQ(profile.ToJsonText(), PlayerData().ToJsonText());
+  EXPECT_FALSE(std::filesystem::exists(ProfilePath()));
+}
+
+TEST_F(PlayerDataTest, MissingKeysKeepNewProfileValues) {
+  WriteProfileBytes(wf::Base64::Encode(R"({"vip":true,"currPassiveIds":[9],"unknown":1})"));
+  const PlayerData profile = GameManager::ReadProfile();
+  EXPECT_TRUE(profile.vip);
+  EXPECT_EQ(profile.currPassiveIds, (std::array<int, 4>{9, -1, -1, -1}));
+  EXPECT_EQ(profile.GetGem(), 0);
+}
+
+TEST_F(PlayerDataTest, UnreadableProfileIsSetAsideAndANewOneUsed) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"not Base64", "this is not base64!"},
+      {"file not UTF-8", "\xff\xfe\x41\x41"},
+      {"content not UTF-8", wf::Base64::Encode("\xff\xfe")},
+      {"null document", wf::Base64::Encode("null")},
+      {"not an object", wf::Base64::Encode("[1,2]")},
+      {"wrong type", wf::Base64::Encode(R"({"gem":"many"})")},
+      {"truncated JSON", wf::Base64::Encode(R"({"gem":0.5,"achiev)")},
+      {"empty file", ""},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(ProfilePath().parent_path());
+    logged.clear();
+    WriteProfileBytes(c.bytes);
+
+    PlayerData profile = GameManager::ReadProfile();
+    EXPECT_EQ(profile.ToJsonText(), PlayerData().ToJsonText()) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(ProfilePath())) << c.name;
+    EXPECT_EQ(ReadTextFile(SetAsidePath()), c.bytes) << c.name;
+    EXPECT_TRUE(Logged("unreadable")) << c.name;
+
+    profile.SetGem(3);
+    EXPECT_EQ(GameManager::ReadProfile().GetGem(), 3) << c.name;
+    EXPECT_EQ(ReadTextFile(SetAsidePath()), c.bytes) << c.name << ": the old file survives the next save";
+  }
+}
+
+TEST_F(PlayerDataTest, FailedWriteIsReportedAndKeepsTheChange) {
+  std::filesystem::create_directories(dataFolder);
+  std::ofstream(dataFolder / "SaveData") << "a file where the folder should be";
+  PlayerData profile;
+  EXPECT_FALSE(profile.SaveDate());
+  profile.SetGem(40);
+  EXPECT_EQ(profile.GetGem(), 40);
+}
+
+TEST_F(PlayerDataTest, EncodingHalvesAreInverse) {
+  const std::string json = R"({"name":"旅行者"})";
+  EXPECT_EQ(GameManager::SimpleDecrypt(PlayerData::SimpleEncrypt(json)), json);
+  EXPECT_THROW(GameManager::SimpleDecrypt("@@@@"), std::invalid_argument);
+}
+
+TEST_F(PlayerDataTest, GamerIdIsMadeOnceAndKept) {
+  const std::string id = GameManager::GetGamerID();
+  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
+  EXPECT_EQ(GameManager::GetGamerID(), id);
+  EXPECT_EQ(wf::Prefs::GetString(PPKey::gamerID), id);
+
+  wf::Prefs::SetString(PPKey::gamerID, "platform-account-7");
+  EXPECT_EQ(GameManager::GetGamerID(), "platform-account-7");
+}
+
+}  // namespace
