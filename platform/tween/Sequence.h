@@ -3,10 +3,12 @@
 // is built (the frame it is created); once it has started playing it can no longer be changed.
 // Its own timeline is linear; each tween inside keeps its ease, delay and loops.
 //
-// At one instant items are handled in timeline order, ties in the order they were added: a
-// tween ending at time t completes before a callback at t runs, and that callback runs before a
-// tween starting at t reads its start value. Large frame steps are split at every item's start
-// and end, so callbacks see the values of their own instant.
+// At one instant items are handled in timeline order, ties in the order they were added, so
+// with Append-style building a tween ending at t completes, then a callback at t runs, then a
+// tween starting at t reads its start value. Callbacks at time 0 run before any tween starts.
+// Large frame steps are split at every item's start and end, so callbacks see the values of
+// their own instant. In a yoyo loop played backwards, callbacks run as the timeline passes them
+// going back; a restarting loop rewinds its tweens quietly and replays its callbacks.
 #include <functional>
 
 #include "platform/tween/Tween.h"
