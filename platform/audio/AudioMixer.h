@@ -39,10 +39,12 @@ class AudioMixer {
   // False when no group exposes the parameter; value is left untouched then.
   bool GetFloat(std::string_view parameter, float& decibels) const;
 
-  // Called after a group's volume changed, so that playing voices follow at once.
+ private:
+  friend class AudioSystem;
+
+  // The audio system listens, so that playing voices follow a group's volume at once.
   void SetVolumeChangedListener(std::function<void(const AudioMixerGroup&)> listener);
 
- private:
   std::deque<AudioMixerGroup> groups;
   std::function<void(const AudioMixerGroup&)> volumeChanged;
 };

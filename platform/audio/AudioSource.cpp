@@ -73,11 +73,12 @@ void AudioSource::Play() {
     Log::Warning("Audio source " + GetGameObject()->GetName() + " has no clip to play");
     return;
   }
-  if (IsPaused()) {
+  Prune();
+  AudioBackend& backend = AudioSystem::Instance().GetBackend();
+  if (mainVoice != 0 && backend.IsPaused(mainVoice)) {
     UnPause();
     return;
   }
-  AudioBackend& backend = AudioSystem::Instance().GetBackend();
   if (mainVoice != 0) backend.Stop(mainVoice);
   mainVoice = Start(clip, 1.0f, loop, false);
 }

@@ -37,8 +37,8 @@ class AudioSource : public Component {
   AudioMixerGroup* GetOutputAudioMixerGroup() const { return group; }
   void SetOutputAudioMixerGroup(AudioMixerGroup* value);
 
-  // Starts the clip from its beginning on the main voice (restarting it when it plays). On a
-  // paused source it resumes instead, one-shots included.
+  // Starts the clip from its beginning on the main voice (restarting it when it plays). When the
+  // main voice is paused it resumes instead, with the paused one-shots.
   void Play();
   // Plays the clip once, over whatever already plays; loop does not apply.
   void PlayOneShot(std::shared_ptr<AudioClip> oneShotClip, float volumeScale = 1.0f);

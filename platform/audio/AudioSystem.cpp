@@ -20,6 +20,8 @@ AudioSystem::AudioSystem() : backend(std::make_unique<SilentAudioBackend>()) {
 }
 
 bool AudioSystem::OpenDevice() {
+  // A second SDL_mixer backend would share, then close and unload, the first one's device.
+  if (dynamic_cast<SdlAudioBackend*>(backend.get())) return true;
   auto sdl = std::make_unique<SdlAudioBackend>();
   if (!sdl->IsOpen()) return false;
   SetBackend(std::move(sdl));

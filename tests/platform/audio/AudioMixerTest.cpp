@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <vector>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/services/Log.h"
@@ -27,13 +26,9 @@ TEST(AudioMixerTest, DecibelsToGain) {
 TEST(AudioMixerTest, ExposedParametersDriveTheirGroupsOnly) {
   AudioMixer mixer;
   AudioMixer::AddDefaultGroups(mixer);
-  std::vector<std::string> changed;
-  mixer.SetVolumeChangedListener([&](const AudioMixerGroup& group) { changed.push_back(group.GetName()); });
-
   ASSERT_TRUE(mixer.SetFloat("SoundFXVolume", -6.0206f));
   EXPECT_NEAR(mixer.FindGroup("SoundFX")->GetGain(), 0.5f, 1e-4f);
   EXPECT_FLOAT_EQ(mixer.FindGroup("Music")->GetGain(), 1.0f);
-  EXPECT_EQ(changed, std::vector<std::string>{"SoundFX"});
 
   float value = 123.0f;
   ASSERT_TRUE(mixer.SetFloat("MusicVolume", -300.0f));

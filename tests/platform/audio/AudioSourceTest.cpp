@@ -183,6 +183,13 @@ TEST_F(AudioSourceTest, ChangingClipOrBackendStopsWhatPlayed) {
   music->SetClip(click);
   EXPECT_EQ(silent->GetVoices().size(), 1u) << "the one-shot plays on";
 
+  effects->Pause();
+  effects->SetClip(click);
+  effects->Play();
+  EXPECT_EQ(silent->GetRecords().back().source, effects);
+  EXPECT_FALSE(silent->GetRecords().back().oneShot) << "paused one-shots do not turn Play into a resume";
+  EXPECT_TRUE(effects->IsPaused());
+
   const std::unique_ptr<AudioBackend> old = AudioSystem::Instance().SetBackend(std::make_unique<SilentAudioBackend>());
   ASSERT_EQ(old.get(), silent);
   EXPECT_TRUE(silent->GetVoices().empty());
