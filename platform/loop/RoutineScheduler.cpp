@@ -62,6 +62,9 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   promise.generation = entry.generation;
   const RoutineHandle handle(index, entry.generation);
   ++runningCount;
+  // Listed with its owner before its first step, so that a step which stops the owner's routines
+  // stops this one too.
+  if (owner != nullptr) owner->routines.push_back(handle);
   Drive(index, entry.top.frame);
   return handle;
 }

@@ -58,9 +58,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
                  (gameObject != nullptr ? gameObject->GetName() : std::string("?")));
     return {};
   }
-  RoutineHandle handle = RoutineScheduler::Instance().Start(this, std::move(routine));
-  if (handle.IsRunning()) routines.push_back(handle);
-  return handle;
+  return RoutineScheduler::Instance().Start(this, std::move(routine));
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) { RoutineScheduler::Instance().Stop(handle); }
