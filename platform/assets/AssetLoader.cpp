@@ -68,11 +68,17 @@ bool AssetLoader::LoadDefaultCatalog() {
   std::vector<std::filesystem::path> candidates{Paths::AssetsFolder() / "catalog.json"};
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) candidates.push_back(exe.parent_path() / "assets" / "catalog.json");
+  // A build tree keeps the executable a few folders below the project's assets.
+  std::filesystem::path folder = ec ? std::filesystem::path() : exe.parent_path();
+  for (int depth = 0; depth < 5 && !folder.empty(); ++depth) {
+    candidates.push_back(folder / "assets" / "catalog.json");
+    if (folder == folder.parent_path()) break;
+    folder = folder.parent_path();
+  }
   for (const std::filesystem::path& candidate : candidates) {
     if (std::filesystem::is_regular_file(candidate, ec)) return LoadCatalog(candidate);
   }
-  Log::Error("No asset catalog in " + candidates.front().string() + " or next to the executable");
+  Log::Error("No asset catalog in " + candidates.front().string() + " or in an assets folder above the executable");
   return false;
 }
 

@@ -52,7 +52,8 @@ class AssetLoader {
   // Reads the catalog at once (not on a later frame); files resolve against its folder. False
   // when it cannot be read or parsed; bad entries are logged and skipped. Clears the cache.
   bool LoadCatalog(const std::filesystem::path& file);
-  // catalog.json in Paths::AssetsFolder(), else in the "assets" folder next to the executable.
+  // catalog.json in Paths::AssetsFolder(), else in an "assets" folder beside the executable or
+  // up to four folders above it (a build tree inside the project).
   bool LoadDefaultCatalog();
   void SetCatalog(AssetCatalog catalog);
   const AssetCatalog& GetCatalog() const { return catalog; }
@@ -82,7 +83,7 @@ class AssetLoader {
  private:
   AssetLoader() = default;
 
-  // Loads synchronously; false with the failure's text in error.
+  // The synchronous steps under every answer; each gives false with the failure's text in error.
   bool Find(std::string_view key, AssetType type, const AssetEntry*& entry, std::string& error) const;
   bool ReadText(const AssetEntry& entry, std::string& text, std::string& error);
   bool Resolve(const AssetEntry& entry, std::string& text, std::string& error);

@@ -15,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TemplateRegistry.h"
 #include "platform/services/Log.h"
+#include "platform/storage/Paths.h"
 
 namespace wf {
 namespace {
@@ -185,6 +186,15 @@ TEST_F(AssetLoaderTest, TemplatesResolveToRegisteredBuilders) {
   EXPECT_EQ(effects, std::vector<std::string>{R"(VFX/Bullet {"rate": 30})"});
   EXPECT_FALSE(vfx.succeeded);
   EXPECT_EQ(vfx.error, "no builder is registered for the template \"VFX/Unregistered\" of asset \"VFX/Unregistered\"");
+}
+
+TEST_F(AssetLoaderTest, DefaultCatalogComesFromTheAssetsFolder) {
+  const std::filesystem::path previous = Paths::AssetsFolder();
+  loader.SetCatalog({});
+  Paths::SetAssetsFolder(WF_SOURCE_DIR "/tests/platform/assets/data");
+  EXPECT_TRUE(loader.LoadDefaultCatalog());
+  Paths::SetAssetsFolder(previous);
+  EXPECT_NE(loader.GetCatalog().Find("Sound/Click.wav"), nullptr);
 }
 
 }  // namespace
