@@ -32,8 +32,9 @@ TweenManager& TweenManager::Instance() {
 }
 
 void TweenManager::Add(std::shared_ptr<TweenCore> core) {
-  // active_ is being walked by index during Update; new tweens wait aside until it returns.
-  (updating_ ? pending_ : active_).push_back(std::move(core));
+  // Update walks active_ by index up to the count it started with, so a tween added by a
+  // callback is safe to append and makes its first step on the next Update.
+  active_.push_back(std::move(core));
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
@@ -46,10 +47,10 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
       manager.Compact();
     }
   } done{*this};
-  // Only the tweens present at the start; callbacks may append to pending_ but never touch active_.
+  // Only the tweens present at the start; callbacks may append, never remove (see Compact).
   const std::size_t count = active_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    // A strong copy: callbacks may kill this tween, and compaction is held off meanwhile anyway.
+    // A copy, not a reference: appending from a callback may move the list's storage.
     const std::shared_ptr<TweenCore> root = active_[i];
     Step(root, root->ignoreTimeScale ? unscaledDeltaTime : deltaTime);
   }
@@ -93,17 +94,15 @@ void TweenManager::End(const std::shared_ptr<TweenCore>& root, bool complete) {
   } else {
     root->killed = true;
   }
-  if (!updating_) Compact();
+  Compact();
 }
 
 template <typename Match>
 int TweenManager::EndMatching(Match match, bool complete) {
   // Collected first: completion callbacks may create, kill or complete other tweens.
   std::vector<std::shared_ptr<TweenCore>> matches;
-  for (const auto* list : {&active_, &pending_}) {
-    for (const auto& root : *list) {
-      if (!IsDone(root) && match(*root)) matches.push_back(root);
-    }
+  for (const auto& root : active_) {
+    if (!IsDone(root) && match(*root)) matches.push_back(root);
   }
   int ended = 0;
   for (const auto& root : matches) {
@@ -124,29 +123,17 @@ int TweenManager::KillAll(bool complete) {
 }
 
 int TweenManager::ActiveCount() const {
-  int count = 0;
-  for (const auto* list : {&active_, &pending_}) {
-    count += static_cast<int>(std::count_if(list->begin(), list->end(), [](const auto& root) { return !IsDone(root); }));
-  }
-  return count;
+  return static_cast<int>(std::count_if(active_.begin(), active_.end(), [](const auto& root) { return !IsDone(root); }));
 }
 
 bool TweenManager::IsTweening(const void* target) const {
   if (target == nullptr) return false;
-  for (const auto* list : {&active_, &pending_}) {
-    for (const auto& root : *list) {
-      if (!IsDone(root) && root->Animates(target)) return true;
-    }
-  }
-  return false;
+  return std::any_of(active_.begin(), active_.end(),
+                     [target](const auto& root) { return !IsDone(root) && root->Animates(target); });
 }
 
 void TweenManager::Compact() {
-  std::erase_if(active_, IsDone);
-  for (auto& core : pending_) {
-    if (!IsDone(core)) active_.push_back(std::move(core));
-  }
-  pending_.clear();
+  if (!updating_) std::erase_if(active_, IsDone);
 }
 
 }  // namespace wf

@@ -37,14 +37,13 @@ class TweenManager {
   TweenManager() = default;
   // Jumps an outermost tween to its end; while it is being advanced, once that step returns.
   void Finish(const std::shared_ptr<TweenCore>& root);
+  // Drops ended tweens; held off while Update walks the list.
   void Compact();
   template <typename Match>
   int EndMatching(Match match, bool complete);
   void Step(const std::shared_ptr<TweenCore>& root, double seconds);
 
   std::vector<std::shared_ptr<TweenCore>> active_;
-  // Tweens created while Update runs; they join active_ when it returns.
-  std::vector<std::shared_ptr<TweenCore>> pending_;
   bool updating_ = false;
 };
 

@@ -131,6 +131,21 @@ TEST_F(SequenceTest, LoopsReplayOrRewind) {
   }
 }
 
+TEST_F(SequenceTest, YoyoPlaysARestartingInnerSequenceBackwards) {
+  float x = 0;
+  Sequence inner = Sequence::Create();
+  inner.Append(Move(x, 1, 1)).SetLoops(2, LoopType::Restart);
+  Sequence::Create().Append(inner).SetLoops(2, LoopType::Yoyo);
+  Frames(2);
+  std::vector<float> seen;
+  for (int i = 0; i < 8; ++i) {
+    seen.push_back(x);
+    Frames(4);
+  }
+  EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.75f, 0.25f, 0.75f, 0.75f, 0.25f, 0.75f, 0.25f}));
+  EXPECT_EQ(x, 0.0f);
+}
+
 TEST_F(SequenceTest, NestedSequencesKeepTheirOffsets) {
   float x = 0;
   Sequence inner = Sequence::Create();
