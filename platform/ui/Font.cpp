@@ -33,21 +33,21 @@ std::unique_ptr<Font> Font::Open(const FontFace& face, int pixelSize, FontStyle 
   return std::unique_ptr<Font>(new Font(font, std::max(1, pixelSize), style, std::max(0, outline)));
 }
 
-Font::Font(TTF_Font* font, int pixelSize, FontStyle style, int outline)
-    : font_(font), pixelSize_(pixelSize), style_(style), outline_(outline) {
-  TTF_SetFontStyle(font_, TtfStyle(style));
-  TTF_SetFontKerning(font_, 1);
+Font::Font(TTF_Font* opened, int size, FontStyle fontStyle, int outlinePixels)
+    : handle(opened), pixelSize(size), style(fontStyle), outline(outlinePixels) {
+  TTF_SetFontStyle(handle, TtfStyle(style));
+  TTF_SetFontKerning(handle, 1);
   // Metrics are read before the outline is set: with an outline SDL_ttf grows them by it,
   // and layout works with the fill's metrics in both fonts so that outline and fill line up.
-  ascent_ = TTF_FontAscent(font_);
-  descent_ = -TTF_FontDescent(font_);
-  lineSkip_ = TTF_FontLineSkip(font_);
-  if (outline_ > 0) TTF_SetFontOutline(font_, outline_);
+  ascent = TTF_FontAscent(handle);
+  descent = -TTF_FontDescent(handle);
+  lineSkip = TTF_FontLineSkip(handle);
+  if (outline > 0) TTF_SetFontOutline(handle, outline);
 }
 
 Font::~Font() {
   // A font outliving TTF_Quit (a static cache torn down late) must not be closed again.
-  if (TTF_WasInit() != 0) TTF_CloseFont(font_);
+  if (TTF_WasInit() != 0) TTF_CloseFont(handle);
 }
 
 int Font::MeasureWidth(std::string_view utf8) const {
@@ -55,7 +55,7 @@ int Font::MeasureWidth(std::string_view utf8) const {
   const std::string text(utf8);
   int w = 0;
   int h = 0;
-  if (TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0) return 0;
+  if (TTF_SizeUTF8(handle, text.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
@@ -64,7 +64,7 @@ std::size_t Font::FitBytes(std::string_view utf8, int maxWidth) const {
   const std::string text(utf8);
   int extent = 0;
   int count = 0;
-  if (TTF_MeasureUTF8(font_, text.c_str(), maxWidth, &extent, &count) != 0) return 0;
+  if (TTF_MeasureUTF8(handle, text.c_str(), maxWidth, &extent, &count) != 0) return 0;
   std::size_t bytes = 0;
   for (int n = 0; n < count && bytes < utf8.size(); ++n) {
     ++bytes;
@@ -73,12 +73,12 @@ std::size_t Font::FitBytes(std::string_view utf8, int maxWidth) const {
   return bytes;
 }
 
-bool Font::HasGlyph(char32_t codePoint) const { return TTF_GlyphIsProvided32(font_, codePoint) != 0; }
+bool Font::HasGlyph(char32_t codePoint) const { return TTF_GlyphIsProvided32(handle, codePoint) != 0; }
 
 SurfacePtr Font::Render(std::string_view utf8, SDL_Color color) const {
   if (utf8.empty()) return nullptr;
   const std::string text(utf8);
-  SurfacePtr surface(TTF_RenderUTF8_Blended(font_, text.c_str(), color));
+  SurfacePtr surface(TTF_RenderUTF8_Blended(handle, text.c_str(), color));
   if (!surface) return nullptr;
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));

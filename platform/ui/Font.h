@@ -35,14 +35,14 @@ class Font {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  int PixelSize() const { return pixelSize_; }
-  FontStyle Style() const { return style_; }
-  int Outline() const { return outline_; }
+  int PixelSize() const { return pixelSize; }
+  FontStyle Style() const { return style; }
+  int Outline() const { return outline; }
   // Vertical metrics in pixels, without the outline: ascent above the baseline, descent below
   // it (a positive number), and the distance between two baselines.
-  int Ascent() const { return ascent_; }
-  int Descent() const { return descent_; }
-  int LineSkip() const { return lineSkip_; }
+  int Ascent() const { return ascent; }
+  int Descent() const { return descent; }
+  int LineSkip() const { return lineSkip; }
 
   // Width in pixels of the text drawn on one line; 0 for empty text or on failure.
   int MeasureWidth(std::string_view utf8) const;
@@ -53,15 +53,15 @@ class Font {
   SurfacePtr Render(std::string_view utf8, SDL_Color color) const;
 
  private:
-  Font(TTF_Font* font, int pixelSize, FontStyle style, int outline);
+  Font(TTF_Font* opened, int size, FontStyle fontStyle, int outlinePixels);
 
-  TTF_Font* font_;
-  int pixelSize_;
-  FontStyle style_;
-  int outline_;
-  int ascent_ = 0;
-  int descent_ = 0;
-  int lineSkip_ = 0;
+  TTF_Font* handle;
+  int pixelSize;
+  FontStyle style;
+  int outline;
+  int ascent = 0;
+  int descent = 0;
+  int lineSkip = 0;
 };
 
 }  // namespace wf

@@ -86,52 +86,52 @@ std::optional<FontFace> FontLibrary::FindFace(std::string_view sampleText, std::
 }
 
 const FontFace* FontLibrary::DefaultFace() {
-  if (!defaultSearched_) {
-    defaultSearched_ = true;
-    defaultFace_ = FindFace(kDefaultSample, {}, "zh-cn");
-    if (!defaultFace_) {
-      defaultFace_ = FindFace("Aa0");
-      if (defaultFace_) {
-        Log::Warning("Text: no installed font covers Chinese; using " + defaultFace_->family);
+  if (!defaultSearched) {
+    defaultSearched = true;
+    defaultFace = FindFace(kDefaultSample, {}, "zh-cn");
+    if (!defaultFace) {
+      defaultFace = FindFace("Aa0");
+      if (defaultFace) {
+        Log::Warning("Text: no installed font covers Chinese; using " + defaultFace->family);
       } else {
         Log::Error("Text: no usable font found; text will not be drawn");
       }
     }
   }
-  return defaultFace_ ? &*defaultFace_ : nullptr;
+  return defaultFace ? &*defaultFace : nullptr;
 }
 
 void FontLibrary::SetDefaultFace(const FontFace& face) {
-  defaultFace_ = face;
-  defaultSearched_ = true;
+  defaultFace = face;
+  defaultSearched = true;
 }
 
 std::shared_ptr<Font> FontLibrary::GetFont(const FontFace& face, int pixelSize, FontStyle style, int outline) {
   Key key{face.file, face.index, pixelSize, static_cast<int>(style), outline};
-  if (auto it = fonts_.find(key); it != fonts_.end()) {
-    recent_.splice(recent_.begin(), recent_, it->second.use);
+  if (auto it = fonts.find(key); it != fonts.end()) {
+    recent.splice(recent.begin(), recent, it->second.use);
     return it->second.font;
   }
-  if (failedFiles_.contains(face.file)) return nullptr;
+  if (failedFiles.contains(face.file)) return nullptr;
   std::shared_ptr<Font> font = Font::Open(face, pixelSize, style, outline);
-  ++openCount_;
+  ++openCount;
   if (!font) {
-    failedFiles_[face.file] = true;
+    failedFiles[face.file] = true;
     return nullptr;
   }
-  recent_.push_front(key);
-  fonts_.emplace(std::move(key), Entry{font, recent_.begin()});
-  while (fonts_.size() > kMaxCachedFonts) {
-    fonts_.erase(recent_.back());
-    recent_.pop_back();
+  recent.push_front(key);
+  fonts.emplace(std::move(key), Entry{font, recent.begin()});
+  while (fonts.size() > kMaxCachedFonts) {
+    fonts.erase(recent.back());
+    recent.pop_back();
   }
   return font;
 }
 
 void FontLibrary::Clear() {
-  fonts_.clear();
-  recent_.clear();
-  failedFiles_.clear();
+  fonts.clear();
+  recent.clear();
+  failedFiles.clear();
 }
 
 }  // namespace wf

@@ -38,9 +38,9 @@ class FontLibrary {
   std::shared_ptr<Font> GetFont(const FontFace& face, int pixelSize, FontStyle style = FontStyle::Regular,
                                 int outline = 0);
 
-  std::size_t CachedFontCount() const { return fonts_.size(); }
+  std::size_t CachedFontCount() const { return fonts.size(); }
   // How many fonts were opened so far (cache misses), for tests of the cache.
-  std::uint64_t OpenCount() const { return openCount_; }
+  std::uint64_t OpenCount() const { return openCount; }
   // Drops every cached font; call before TTF_Quit.
   void Clear();
 
@@ -53,12 +53,12 @@ class FontLibrary {
     std::list<Key>::iterator use;
   };
 
-  std::optional<FontFace> defaultFace_;
-  bool defaultSearched_ = false;
-  std::map<Key, Entry> fonts_;
-  std::list<Key> recent_;
-  std::map<std::string, bool> failedFiles_;
-  std::uint64_t openCount_ = 0;
+  std::optional<FontFace> defaultFace;
+  bool defaultSearched = false;
+  std::map<Key, Entry> fonts;
+  std::list<Key> recent;
+  std::map<std::string, bool> failedFiles;
+  std::uint64_t openCount = 0;
 };
 
 }  // namespace wf

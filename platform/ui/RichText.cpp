@@ -70,17 +70,17 @@ struct Tag {
 
 class TagReader {
  public:
-  explicit TagReader(std::string_view body) : body_(body) {}
+  explicit TagReader(std::string_view body) : body(body) {}
 
   std::optional<Tag> Read() {
     Tag tag;
     if (Peek() == '/') {
-      ++pos_;
+      ++pos;
       tag.closing = true;
     }
     if (!tag.closing && Peek() == '#') {
       tag.name = "#";
-      tag.value = std::string(body_.substr(pos_ + 1));
+      tag.value = std::string(body.substr(pos + 1));
       tag.hasValue = true;
       return tag;
     }
@@ -92,7 +92,7 @@ class TagReader {
     }
     SkipSpaces();
     if (Peek() == '=') {
-      ++pos_;
+      ++pos;
       SkipSpaces();
       if (!ReadValue(tag.value)) return std::nullopt;
       tag.hasValue = true;
@@ -100,17 +100,17 @@ class TagReader {
     while (true) {
       SkipSpaces();
       if (AtEnd()) break;
-      if (Peek() == '/' && pos_ + 1 == body_.size()) {
-        ++pos_;
+      if (Peek() == '/' && pos + 1 == body.size()) {
+        ++pos;
         break;
       }
-      if (!IsSpace(body_[pos_ - 1])) return std::nullopt;
+      if (!IsSpace(body[pos - 1])) return std::nullopt;
       Attribute attr;
       attr.name = Lower(ReadName());
       if (attr.name.empty()) return std::nullopt;
       SkipSpaces();
       if (Peek() == '=') {
-        ++pos_;
+        ++pos;
         SkipSpaces();
         if (!ReadValue(attr.value)) return std::nullopt;
         attr.hasValue = true;
@@ -121,41 +121,41 @@ class TagReader {
   }
 
  private:
-  char Peek() const { return pos_ < body_.size() ? body_[pos_] : '\0'; }
-  bool AtEnd() const { return pos_ >= body_.size(); }
+  char Peek() const { return pos < body.size() ? body[pos] : '\0'; }
+  bool AtEnd() const { return pos >= body.size(); }
   void SkipSpaces() {
-    while (!AtEnd() && IsSpace(body_[pos_])) ++pos_;
+    while (!AtEnd() && IsSpace(body[pos])) ++pos;
   }
   std::string_view ReadName() {
-    const std::size_t start = pos_;
+    const std::size_t start = pos;
     while (!AtEnd()) {
-      const unsigned char c = static_cast<unsigned char>(body_[pos_]);
-      const bool ok = std::isalpha(c) || (pos_ > start && (std::isdigit(c) || c == '-' || c == '_'));
+      const unsigned char c = static_cast<unsigned char>(body[pos]);
+      const bool ok = std::isalpha(c) || (pos > start && (std::isdigit(c) || c == '-' || c == '_'));
       if (!ok) break;
-      ++pos_;
+      ++pos;
     }
-    return body_.substr(start, pos_ - start);
+    return body.substr(start, pos - start);
   }
   bool ReadValue(std::string& out) {
     const char quote = Peek();
     if (quote == '"' || quote == '\'') {
-      const std::size_t close = body_.find(quote, pos_ + 1);
+      const std::size_t close = body.find(quote, pos + 1);
       if (close == std::string_view::npos) return false;
-      out = std::string(body_.substr(pos_ + 1, close - pos_ - 1));
-      pos_ = close + 1;
+      out = std::string(body.substr(pos + 1, close - pos - 1));
+      pos = close + 1;
       return true;
     }
-    const std::size_t start = pos_;
-    while (!AtEnd() && !IsSpace(body_[pos_])) {
-      if (body_[pos_] == '/' && pos_ + 1 == body_.size()) break;
-      ++pos_;
+    const std::size_t start = pos;
+    while (!AtEnd() && !IsSpace(body[pos])) {
+      if (body[pos] == '/' && pos + 1 == body.size()) break;
+      ++pos;
     }
-    out = std::string(body_.substr(start, pos_ - start));
+    out = std::string(body.substr(start, pos - start));
     return !out.empty();
   }
 
-  std::string_view body_;
-  std::size_t pos_ = 0;
+  std::string_view body;
+  std::size_t pos = 0;
 };
 
 std::optional<float> ParseNumber(std::string_view s) {
@@ -209,11 +209,11 @@ class Parser {
     std::size_t i = 0;
     while (i < markup.size()) {
       const char c = markup[i];
-      if (noparse_) {
+      if (noparse) {
         const std::size_t end = FindNoparseEnd(markup, i);
         AppendText(markup.substr(i, end - i));
         if (end >= markup.size()) break;
-        noparse_ = false;
+        noparse = false;
         i = end + std::string_view("</noparse>").size();
         continue;
       }
@@ -232,7 +232,7 @@ class Parser {
       AppendText(markup.substr(i, stop - i));
       i = stop;
     }
-    return std::move(runs_);
+    return std::move(runs);
   }
 
  private:
@@ -278,26 +278,26 @@ class Parser {
     if (tag.name == "#") {
       const auto color = RichText::ParseColor("#" + tag.value);
       if (!color) return false;
-      colors_.push_back(*color);
+      colors.push_back(*color);
       return true;
     }
     if (tag.name == "color") {
       if (!tag.hasValue) return false;
       const auto color = RichText::ParseColor(tag.value);
       if (!color) return false;
-      colors_.push_back(*color);
+      colors.push_back(*color);
       return true;
     }
     if (tag.name == "size") {
       if (!tag.hasValue) return false;
       const auto size = ParseSize(tag.value, CurrentSize());
       if (!size) return false;
-      sizes_.push_back(*size);
+      sizes.push_back(*size);
       return true;
     }
     if (tag.name == "link") {
       if (!tag.hasValue) return false;
-      links_.push_back(tag.value);
+      links.push_back(tag.value);
       return true;
     }
     if (tag.name == "sprite") return ApplySprite(tag);
@@ -305,12 +305,12 @@ class Parser {
       if (tag.hasValue || !tag.attributes.empty()) return false;
       TextRun run = Style();
       run.kind = TextRun::Kind::LineBreak;
-      runs_.push_back(std::move(run));
+      runs.push_back(std::move(run));
       return true;
     }
     if (tag.name == "noparse") {
       if (tag.hasValue || !tag.attributes.empty()) return false;
-      noparse_ = true;
+      noparse = true;
       return true;
     }
     return false;
@@ -324,9 +324,9 @@ class Parser {
       if (count > 0) --count;
       return true;
     }
-    if (name == "color") return Pop(colors_);
-    if (name == "size") return Pop(sizes_);
-    if (name == "link") return Pop(links_);
+    if (name == "color") return Pop(colors);
+    if (name == "size") return Pop(sizes);
+    if (name == "link") return Pop(links);
     return name == "noparse";
   }
 
@@ -345,7 +345,7 @@ class Parser {
     TextRun run = Style();
     run.kind = TextRun::Kind::Sprite;
     run.text = std::move(name);
-    runs_.push_back(std::move(run));
+    runs.push_back(std::move(run));
     return true;
   }
 
@@ -356,25 +356,25 @@ class Parser {
   }
 
   int& Toggle(std::string_view name) {
-    if (name == "b") return bold_;
-    if (name == "i") return italic_;
-    if (name == "u") return underline_;
-    return strike_;
+    if (name == "b") return bold;
+    if (name == "i") return italic;
+    if (name == "u") return underline;
+    return strike;
   }
 
-  SizeState CurrentSize() const { return sizes_.empty() ? SizeState{} : sizes_.back(); }
+  SizeState CurrentSize() const { return sizes.empty() ? SizeState{} : sizes.back(); }
 
   TextRun Style() const {
     TextRun run;
-    if (!colors_.empty()) run.color = colors_.back();
+    if (!colors.empty()) run.color = colors.back();
     const SizeState size = CurrentSize();
     run.sizeScale = size.scale;
     run.sizeOffset = size.offset;
-    run.bold = bold_ > 0;
-    run.italic = italic_ > 0;
-    run.underline = underline_ > 0;
-    run.strikethrough = strike_ > 0;
-    if (!links_.empty()) run.link = links_.back();
+    run.bold = bold > 0;
+    run.italic = italic > 0;
+    run.underline = underline > 0;
+    run.strikethrough = strike > 0;
+    if (!links.empty()) run.link = links.back();
     return run;
   }
 
@@ -388,7 +388,7 @@ class Parser {
         if (text[j] == '\n') {
           TextRun run = Style();
           run.kind = TextRun::Kind::LineBreak;
-          runs_.push_back(std::move(run));
+          runs.push_back(std::move(run));
         } else if (text[j] == '\t') {
           AppendChars(" ");
         }
@@ -400,23 +400,23 @@ class Parser {
   void AppendChars(std::string_view chars) {
     if (chars.empty()) return;
     TextRun style = Style();
-    if (!runs_.empty() && runs_.back().kind == TextRun::Kind::Text && runs_.back().SameStyle(style)) {
-      runs_.back().text.append(chars);
+    if (!runs.empty() && runs.back().kind == TextRun::Kind::Text && runs.back().SameStyle(style)) {
+      runs.back().text.append(chars);
       return;
     }
     style.text = std::string(chars);
-    runs_.push_back(std::move(style));
+    runs.push_back(std::move(style));
   }
 
-  std::vector<TextRun> runs_;
-  std::vector<Color> colors_;
-  std::vector<SizeState> sizes_;
-  std::vector<std::string> links_;
-  int bold_ = 0;
-  int italic_ = 0;
-  int underline_ = 0;
-  int strike_ = 0;
-  bool noparse_ = false;
+  std::vector<TextRun> runs;
+  std::vector<Color> colors;
+  std::vector<SizeState> sizes;
+  std::vector<std::string> links;
+  int bold = 0;
+  int italic = 0;
+  int underline = 0;
+  int strike = 0;
+  bool noparse = false;
 };
 
 }  // namespace

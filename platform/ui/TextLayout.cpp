@@ -89,18 +89,18 @@ struct Item {
 class Builder {
  public:
   Builder(TextLayout::Fields& out, const TextLayoutSettings& settings, const FontFace& face)
-      : out_(out), settings_(settings), face_(face) {
+      : out(out), settings(settings), face(face) {
     // Tiny sizes (world-space labels) are measured at a multiple, so that SDL_ttf works with
     // real pixel sizes; everything is divided back into design units.
-    scale_ = settings.fontSize >= 8.0f ? 1.0f : std::exp2(std::ceil(std::log2(16.0f / std::max(settings.fontSize, 0.01f))));
-    wrap_ = settings.maxWidth > 0.0f;
-    maxWidth_ = settings.maxWidth + kWidthEpsilon;
+    scale = settings.fontSize >= 8.0f ? 1.0f : std::exp2(std::ceil(std::log2(16.0f / std::max(settings.fontSize, 0.01f))));
+    wrap = settings.maxWidth > 0.0f;
+    maxWidth = settings.maxWidth + kWidthEpsilon;
   }
 
   void Run() {
-    metrics_.reserve(out_.runs.size());
-    for (const TextRun& run : out_.runs) metrics_.push_back(Measure(run));
-    base_ = Measure(TextRun{});
+    metrics.reserve(out.runs.size());
+    for (const TextRun& run : out.runs) metrics.push_back(Measure(run));
+    base = Measure(TextRun{});
     CollectItems();
     PlaceItems();
     Align();
@@ -109,32 +109,32 @@ class Builder {
  private:
   RunMetrics Measure(const TextRun& run) {
     RunMetrics m;
-    m.size = TextLayout::RunSize(run, settings_.fontSize);
-    m.style = TextLayout::RunStyle(run, settings_.style);
-    const int px = std::max(1, static_cast<int>(std::lround(m.size * scale_)));
-    m.font = FontLibrary::Instance().GetFont(face_, px, m.style);
+    m.size = TextLayout::RunSize(run, settings.fontSize);
+    m.style = TextLayout::RunStyle(run, settings.style);
+    const int px = std::max(1, static_cast<int>(std::lround(m.size * scale)));
+    m.font = FontLibrary::Instance().GetFont(face, px, m.style);
     if (m.font) {
-      m.ascent = static_cast<float>(m.font->Ascent()) / scale_;
-      m.descent = static_cast<float>(m.font->Descent()) / scale_;
-      m.lineSkip = static_cast<float>(m.font->LineSkip()) / scale_;
+      m.ascent = static_cast<float>(m.font->Ascent()) / scale;
+      m.descent = static_cast<float>(m.font->Descent()) / scale;
+      m.lineSkip = static_cast<float>(m.font->LineSkip()) / scale;
     }
     return m;
   }
 
   float Width(std::uint32_t run, std::string_view text) const {
-    const RunMetrics& m = metrics_[run];
-    return m.font ? static_cast<float>(m.font->MeasureWidth(text)) / scale_ : 0.0f;
+    const RunMetrics& m = metrics[run];
+    return m.font ? static_cast<float>(m.font->MeasureWidth(text)) / scale : 0.0f;
   }
 
   void CollectItems() {
     char32_t prev = 0;
-    for (std::uint32_t r = 0; r < out_.runs.size(); ++r) {
-      const TextRun& run = out_.runs[r];
+    for (std::uint32_t r = 0; r < out.runs.size(); ++r) {
+      const TextRun& run = out.runs[r];
       if (run.kind == TextRun::Kind::LineBreak) {
         Item item;
         item.run = r;
         item.newline = true;
-        items_.push_back(std::move(item));
+        items.push_back(std::move(item));
         prev = 0;
         continue;
       }
@@ -143,11 +143,11 @@ class Builder {
         item.kind = TextPiece::Kind::Sprite;
         item.run = r;
         item.text = run.text;
-        float aspect = settings_.spriteAspect ? settings_.spriteAspect(run.text) : 0.0f;
+        float aspect = settings.spriteAspect ? settings.spriteAspect(run.text) : 0.0f;
         if (!(aspect > 0.0f) || !std::isfinite(aspect)) aspect = 1.0f;
-        item.width = metrics_[r].size * aspect;
+        item.width = metrics[r].size * aspect;
         item.breakBefore = prev != 0 && CanBreak(prev, kObject);
-        items_.push_back(std::move(item));
+        items.push_back(std::move(item));
         prev = kObject;
         continue;
       }
@@ -178,66 +178,66 @@ class Builder {
 
   void Flush(Item& item) {
     item.width = Width(item.run, item.text);
-    items_.push_back(std::move(item));
+    items.push_back(std::move(item));
   }
 
   void PlaceItems() {
     std::size_t i = 0;
     bool endedWithNewline = false;
-    while (i < items_.size()) {
-      if (items_[i].newline) {
-        FinishLine(items_[i].run);
+    while (i < items.size()) {
+      if (items[i].newline) {
+        FinishLine(items[i].run);
         endedWithNewline = true;
         ++i;
         continue;
       }
       endedWithNewline = false;
       std::size_t end = i + 1;
-      while (end < items_.size() && !items_[end].newline && !items_[end].breakBefore) ++end;
+      while (end < items.size() && !items[end].newline && !items[end].breakBefore) ++end;
       float content = 0.0f;
       float total = 0.0f;
       for (std::size_t k = i; k < end; ++k) {
-        total += items_[k].width;
-        if (items_[k].kind != TextPiece::Kind::Space) content = total;
+        total += items[k].width;
+        if (items[k].kind != TextPiece::Kind::Space) content = total;
       }
-      if (wrap_ && hasContent_ && pen_ + content > maxWidth_) FinishLine(items_[i].run);
-      if (wrap_ && pen_ + content > maxWidth_) {
+      if (wrap && hasContent && pen + content > maxWidth) FinishLine(items[i].run);
+      if (wrap && pen + content > maxWidth) {
         PlaceBroken(i, end);
       } else {
-        for (std::size_t k = i; k < end; ++k) Place(items_[k].kind, items_[k].run, items_[k].text, items_[k].width);
+        for (std::size_t k = i; k < end; ++k) Place(items[k].kind, items[k].run, items[k].text, items[k].width);
       }
       i = end;
     }
-    if (out_.pieces.size() > lineStart_ || endedWithNewline) {
-      FinishLine(items_.empty() ? 0 : items_.back().run);
+    if (out.pieces.size() > lineStart || endedWithNewline) {
+      FinishLine(items.empty() ? 0 : items.back().run);
     }
   }
 
   // A word wider than the line: as many characters as fit go on each line.
   void PlaceBroken(std::size_t begin, std::size_t end) {
     for (std::size_t k = begin; k < end; ++k) {
-      const Item& item = items_[k];
+      const Item& item = items[k];
       if (item.kind == TextPiece::Kind::Space) {
         Place(item.kind, item.run, item.text, item.width);
         continue;
       }
       if (item.kind == TextPiece::Kind::Sprite) {
-        if (hasContent_ && pen_ + item.width > maxWidth_) FinishLine(item.run);
+        if (hasContent && pen + item.width > maxWidth) FinishLine(item.run);
         Place(item.kind, item.run, item.text, item.width);
         continue;
       }
       std::string rest = item.text;
       float restWidth = item.width;
       while (!rest.empty()) {
-        if (pen_ + restWidth <= maxWidth_) {
+        if (pen + restWidth <= maxWidth) {
           Place(item.kind, item.run, rest, restWidth);
           break;
         }
-        const RunMetrics& m = metrics_[item.run];
-        const int room = static_cast<int>(std::floor((maxWidth_ - pen_) * scale_));
+        const RunMetrics& m = metrics[item.run];
+        const int room = static_cast<int>(std::floor((maxWidth - pen) * scale));
         std::size_t bytes = m.font ? m.font->FitBytes(rest, room) : 0;
         if (bytes == 0) {
-          if (hasContent_) {
+          if (hasContent) {
             FinishLine(item.run);
             continue;
           }
@@ -246,7 +246,7 @@ class Builder {
         // SDL_ttf's fitting and its sizing round differently; trust the sizing, which is
         // what the line's width is made of.
         const std::size_t first = Utf8::NextOffset(rest, 0);
-        while (bytes > first && pen_ + Width(item.run, std::string_view(rest).substr(0, bytes)) > maxWidth_) {
+        while (bytes > first && pen + Width(item.run, std::string_view(rest).substr(0, bytes)) > maxWidth) {
           bytes = Utf8::PrevOffset(rest, bytes);
         }
         const std::string head = rest.substr(0, bytes);
@@ -264,24 +264,24 @@ class Builder {
     piece.kind = kind;
     piece.run = run;
     piece.text = text;
-    piece.x = pen_;
+    piece.x = pen;
     piece.width = width;
-    piece.size = metrics_[run].size;
-    piece.style = metrics_[run].style;
-    piece.line = static_cast<std::uint32_t>(out_.lines.size());
-    out_.pieces.push_back(std::move(piece));
-    pen_ += width;
+    piece.size = metrics[run].size;
+    piece.style = metrics[run].style;
+    piece.line = static_cast<std::uint32_t>(out.lines.size());
+    out.pieces.push_back(std::move(piece));
+    pen += width;
     if (kind != TextPiece::Kind::Space) {
-      hasContent_ = true;
-      lineWidth_ = pen_;
+      hasContent = true;
+      lineWidth = pen;
     }
   }
 
   // emptyRun gives an empty line the height of the size in force at its line break.
   void FinishLine(std::uint32_t emptyRun) {
     TextLine line;
-    line.firstPiece = static_cast<std::uint32_t>(lineStart_);
-    line.pieceCount = static_cast<std::uint32_t>(out_.pieces.size() - lineStart_);
+    line.firstPiece = static_cast<std::uint32_t>(lineStart);
+    line.pieceCount = static_cast<std::uint32_t>(out.pieces.size() - lineStart);
     float ascent = 0.0f;
     float descent = 0.0f;
     float skip = 0.0f;
@@ -290,48 +290,48 @@ class Builder {
       descent = std::max(descent, m.descent);
       skip = std::max(skip, m.lineSkip);
     };
-    for (std::size_t p = lineStart_; p < out_.pieces.size(); ++p) take(metrics_[out_.pieces[p].run]);
-    if (line.pieceCount == 0) take(emptyRun < metrics_.size() ? metrics_[emptyRun] : base_);
+    for (std::size_t p = lineStart; p < out.pieces.size(); ++p) take(metrics[out.pieces[p].run]);
+    if (line.pieceCount == 0) take(emptyRun < metrics.size() ? metrics[emptyRun] : base);
     line.height = std::max(skip, ascent + descent);
     line.baseline = ascent + (line.height - ascent - descent) * 0.5f;
-    line.width = lineWidth_;
-    if (!out_.lines.empty()) y_ += settings_.lineSpacing;
-    line.top = y_;
-    y_ += line.height;
-    out_.lines.push_back(line);
-    lineStart_ = out_.pieces.size();
-    pen_ = 0.0f;
-    lineWidth_ = 0.0f;
-    hasContent_ = false;
+    line.width = lineWidth;
+    if (!out.lines.empty()) y += settings.lineSpacing;
+    line.top = y;
+    y += line.height;
+    out.lines.push_back(line);
+    lineStart = out.pieces.size();
+    pen = 0.0f;
+    lineWidth = 0.0f;
+    hasContent = false;
   }
 
   void Align() {
     float width = 0.0f;
-    for (const TextLine& line : out_.lines) width = std::max(width, line.width);
-    const float factor = settings_.alignment == HorizontalAlignment::Left     ? 0.0f
-                         : settings_.alignment == HorizontalAlignment::Center ? 0.5f
+    for (const TextLine& line : out.lines) width = std::max(width, line.width);
+    const float factor = settings.alignment == HorizontalAlignment::Left     ? 0.0f
+                         : settings.alignment == HorizontalAlignment::Center ? 0.5f
                                                                               : 1.0f;
-    for (TextLine& line : out_.lines) {
+    for (TextLine& line : out.lines) {
       line.left = (width - line.width) * factor;
-      for (std::uint32_t p = line.firstPiece; p < line.firstPiece + line.pieceCount; ++p) out_.pieces[p].x += line.left;
+      for (std::uint32_t p = line.firstPiece; p < line.firstPiece + line.pieceCount; ++p) out.pieces[p].x += line.left;
     }
-    out_.size = Vec2(width, y_);
+    out.size = Vec2(width, y);
   }
 
-  TextLayout::Fields& out_;
-  const TextLayoutSettings& settings_;
-  const FontFace& face_;
-  float scale_ = 1.0f;
-  bool wrap_ = false;
-  float maxWidth_ = 0.0f;
-  std::vector<RunMetrics> metrics_;
-  RunMetrics base_;
-  std::vector<Item> items_;
-  std::size_t lineStart_ = 0;
-  float pen_ = 0.0f;
-  float lineWidth_ = 0.0f;
-  bool hasContent_ = false;
-  float y_ = 0.0f;
+  TextLayout::Fields& out;
+  const TextLayoutSettings& settings;
+  const FontFace& face;
+  float scale = 1.0f;
+  bool wrap = false;
+  float maxWidth = 0.0f;
+  std::vector<RunMetrics> metrics;
+  RunMetrics base;
+  std::vector<Item> items;
+  std::size_t lineStart = 0;
+  float pen = 0.0f;
+  float lineWidth = 0.0f;
+  bool hasContent = false;
+  float y = 0.0f;
 };
 
 }  // namespace
@@ -339,30 +339,30 @@ class Builder {
 TextLayout TextLayout::Build(std::vector<TextRun> runs, const TextLayoutSettings& settings) {
   const auto started = std::chrono::steady_clock::now();
   TextLayout layout;
-  layout.fields_.runs = std::move(runs);
+  layout.fields.runs = std::move(runs);
   const FontFace* face = settings.face != nullptr ? settings.face : FontLibrary::Instance().DefaultFace();
   if (face != nullptr) {
-    layout.fields_.face = *face;
-    layout.fields_.hasFace = true;
-    Builder(layout.fields_, settings, *face).Run();
+    layout.fields.face = *face;
+    layout.fields.hasFace = true;
+    Builder(layout.fields, settings, *face).Run();
   }
   TextStats::AddLayout(std::chrono::steady_clock::now() - started);
   return layout;
 }
 
 std::string_view TextLayout::LinkAt(Vec2 point) const {
-  for (const TextLine& line : fields_.lines) {
+  for (const TextLine& line : fields.lines) {
     if (point.y < line.top || point.y >= line.top + line.height) continue;
     for (std::uint32_t p = line.firstPiece; p < line.firstPiece + line.pieceCount; ++p) {
-      const TextPiece& piece = fields_.pieces[p];
-      if (point.x >= piece.x && point.x < piece.x + piece.width) return fields_.runs[piece.run].link;
+      const TextPiece& piece = fields.pieces[p];
+      if (point.x >= piece.x && point.x < piece.x + piece.width) return fields.runs[piece.run].link;
     }
   }
   return {};
 }
 
 Rect TextLayout::SpriteBox(const TextPiece& piece) const {
-  const TextLine& line = fields_.lines[piece.line];
+  const TextLine& line = fields.lines[piece.line];
   const float baseline = line.top + line.baseline;
   // Centred on the middle of a capital letter's height, which sits near 0.35 em above the baseline.
   const float centre = baseline - piece.size * 0.35f;

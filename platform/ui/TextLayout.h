@@ -78,13 +78,13 @@ class TextLayout {
   // Counts one layout in TextStats.
   static TextLayout Build(std::vector<TextRun> runs, const TextLayoutSettings& settings);
 
-  const std::vector<TextRun>& Runs() const { return fields_.runs; }
-  const std::vector<TextPiece>& Pieces() const { return fields_.pieces; }
-  const std::vector<TextLine>& Lines() const { return fields_.lines; }
+  const std::vector<TextRun>& Runs() const { return fields.runs; }
+  const std::vector<TextPiece>& Pieces() const { return fields.pieces; }
+  const std::vector<TextLine>& Lines() const { return fields.lines; }
   // The block holding every line: widest line by the sum of line heights and spacings.
-  Vec2 Size() const { return fields_.size; }
+  Vec2 Size() const { return fields.size; }
   // The face the layout measured with; null when no font could be found.
-  const FontFace* Face() const { return fields_.hasFace ? &fields_.face : nullptr; }
+  const FontFace* Face() const { return fields.hasFace ? &fields.face : nullptr; }
 
   // The link of the stretch at this point of the block (y down from its top), empty if none.
   std::string_view LinkAt(Vec2 point) const;
@@ -98,7 +98,7 @@ class TextLayout {
   static FontStyle RunStyle(const TextRun& run, FontStyle base);
 
  private:
-  Fields fields_;
+  Fields fields;
 };
 
 }  // namespace wf

@@ -3,20 +3,20 @@
 namespace wf {
 
 void TextStats::Reset() {
-  layouts_ = 0;
-  rasters_ = 0;
-  layoutTime_ = std::chrono::nanoseconds{0};
-  rasterTime_ = std::chrono::nanoseconds{0};
+  layouts = 0;
+  rasters = 0;
+  layoutTime = std::chrono::nanoseconds{0};
+  rasterTime = std::chrono::nanoseconds{0};
 }
 
 void TextStats::AddLayout(std::chrono::nanoseconds spent) {
-  ++layouts_;
-  layoutTime_ += spent;
+  ++layouts;
+  layoutTime += spent;
 }
 
 void TextStats::AddRaster(std::chrono::nanoseconds spent) {
-  ++rasters_;
-  rasterTime_ += spent;
+  ++rasters;
+  rasterTime += spent;
 }
 
 }  // namespace wf

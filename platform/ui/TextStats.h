@@ -8,20 +8,20 @@ namespace wf {
 
 class TextStats {
  public:
-  static std::uint64_t Layouts() { return layouts_; }
-  static std::uint64_t Rasters() { return rasters_; }
-  static std::chrono::nanoseconds LayoutTime() { return layoutTime_; }
-  static std::chrono::nanoseconds RasterTime() { return rasterTime_; }
+  static std::uint64_t Layouts() { return layouts; }
+  static std::uint64_t Rasters() { return rasters; }
+  static std::chrono::nanoseconds LayoutTime() { return layoutTime; }
+  static std::chrono::nanoseconds RasterTime() { return rasterTime; }
   static void Reset();
 
   static void AddLayout(std::chrono::nanoseconds spent);
   static void AddRaster(std::chrono::nanoseconds spent);
 
  private:
-  static inline std::uint64_t layouts_ = 0;
-  static inline std::uint64_t rasters_ = 0;
-  static inline std::chrono::nanoseconds layoutTime_{0};
-  static inline std::chrono::nanoseconds rasterTime_{0};
+  static inline std::uint64_t layouts = 0;
+  static inline std::uint64_t rasters = 0;
+  static inline std::chrono::nanoseconds layoutTime{0};
+  static inline std::chrono::nanoseconds rasterTime{0};
 };
 
 }  // namespace wf
