@@ -20,6 +20,8 @@ class TweenSettings {
   // Seconds to wait before the first loop starts; the start value is read when it ends.
   Self& SetDelay(float seconds);
   // loops below 0 repeat forever; 0 counts as 1. Inside a sequence an endless tween plays once.
+  // Delay and loops are ignored, with a warning, once the tween has started playing or has been
+  // placed in a sequence: set them before Append.
   Self& SetLoops(int loops, LoopType loopType = LoopType::Restart);
   // When true the tween advances by unscaled frame time. Only the outermost sequence's setting
   // counts for a tween inside a sequence.
@@ -28,7 +30,8 @@ class TweenSettings {
   Self& SetTarget(const void* target);
   // Fires after every update that moved the tween, the last one included.
   Self& OnUpdate(std::function<void()> callback);
-  // Fires once when the tween reaches its end, or when it is completed early. Never after a kill.
+  // Fires once when the tween reaches its end, or when it is completed early; never after a
+  // kill. A tween in a restarting sequence fires it on each pass.
   Self& OnComplete(std::function<void()> callback);
 
   // Stops the tween where it stands; with complete, it first jumps to its end (OnComplete fires).
@@ -36,7 +39,8 @@ class TweenSettings {
   // the outermost sequence holding it.
   void Kill(bool complete = false);
   // Jumps to the end of the last loop (an endless tween: the end of the current loop), fires
-  // OnComplete and ends. Called from the tween's own callbacks it takes effect once they return.
+  // OnComplete and ends. Called from the tween's own callbacks it takes effect when the step
+  // under way has finished.
   void Complete();
   // True from creation until completion or kill.
   bool IsActive() const;
