@@ -140,6 +140,8 @@ void Engine::Run() {
 }
 
 void Engine::Reset() {
+  // Tweens go first: the sweep would otherwise look up every tween once per destroyed object.
+  TweenManager::Instance().KillAll();
   Scene::Instance().Clear();
   RoutineScheduler::Instance().StopAll();
   TweenManager::Instance().KillAll();

@@ -46,8 +46,10 @@ class Engine {
 
   Scene& GetScene();
 
-  // Back to a fresh engine for the next test: destroys every object, stops every routine, kills
-  // every tween, drops stages, posted callbacks and hooks, resets Time and the frame rate.
+  // Back to a fresh engine for the next test: kills every tween, destroys every object (with their
+  // OnDisable / OnDestroy), stops every routine, forgets the templates, drops stages, posted
+  // callbacks and hooks, resets Time and the frame rate. The game calls it at exit to run the
+  // objects' OnDestroy; nothing is destroyed at static destruction.
   void Reset();
 
  private:

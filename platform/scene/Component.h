@@ -35,8 +35,8 @@ class Component : public Object {
   Component() = default;
   ~Component() override;
 
-  // Public so the engine can tell at compile time which types override Update; game code does not
-  // call these.
+  // Public so the engine can tell at compile time which types override Update (overrides must be
+  // public too); game code does not call these.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}

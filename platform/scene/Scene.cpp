@@ -150,10 +150,13 @@ void Scene::Sweep(std::vector<GameObject*>& doomed) {
     done = end;
   }
 
+  // Each kill looks through every playing tween, so a sweep with none playing skips the lookups.
   TweenManager& tweens = TweenManager::Instance();
-  for (GameObject* object : doomed) {
-    tweens.Kill(object);
-    for (const auto& component : object->components) tweens.Kill(component.get());
+  if (tweens.ActiveCount() > 0) {
+    for (GameObject* object : doomed) {
+      tweens.Kill(object);
+      for (const auto& component : object->components) tweens.Kill(component.get());
+    }
   }
   for (GameObject* object : doomed) {
     if (object->parent == nullptr || !object->parent->sweeping) {
