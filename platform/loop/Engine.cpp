@@ -45,7 +45,10 @@ void Engine::StepFrame(float dt) {
     Log::Error("A frame cannot be stepped from inside a frame");
     return;
   }
-  inFrame = true;
+  struct FrameFlag {
+    FrameFlag() { inFrame = true; }
+    ~FrameFlag() { inFrame = false; }
+  } frameFlag;
   Time::BeginFrame(dt > 0.0f ? dt : 0.0f);
   Scene& scene = Scene::Instance();
 
@@ -72,7 +75,7 @@ void Engine::StepFrame(float dt) {
 
   // Tweens after routines, so a tween started by a routine or an Update takes its first step in
   // this frame's tween phase and its callbacks run before destruction.
-  TweenManager::Instance().Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+  Guarded([] { TweenManager::Instance().Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); }, "Tween update");
 
   // Destruction at one fixed point: everything destroyed during the frame stayed usable until here,
   // and the sweep kills the tweens on the destroyed objects before any of them is deleted.
@@ -80,7 +83,6 @@ void Engine::StepFrame(float dt) {
 
   // Render last, so the picture shows the state at the end of the frame with nothing half-destroyed.
   if (renderStage) Guarded(renderStage, "Render stage");
-  inFrame = false;
 }
 
 void Engine::RunPosted() {
