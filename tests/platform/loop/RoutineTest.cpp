@@ -226,6 +226,18 @@ TEST_F(RoutineTest, AwaitingAnotherOwnersRoutineResumesWhenItEndsOrIsStopped) {
   }
 }
 
+TEST_F(RoutineTest, AnAwaiterWhoseOwnerIsGoneIsNotResumed) {
+  Runner* a = MakeRunner("A");
+  Runner* b = MakeRunner("B");
+  a->SetEnabled(false);
+  b->SetEnabled(false);
+  RoutineHandle bRoutine = b->StartRoutine(b->WaitThenLog(0.2f, "b"));
+  a->StartRoutine(a->Await(bRoutine));
+  GameObject::Destroy(a->GetGameObject());
+  Step(3);
+  EXPECT_THAT(TakeCalls(), ElementsAre("b@2"));
+}
+
 TEST_F(RoutineTest, AwaitingARoutineThatIsNotRunningGoesOnAtOnce) {
   Runner* runner = MakeRunner();
   runner->SetEnabled(false);
