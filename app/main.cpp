@@ -1,1 +1,19 @@
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+  const CommandLine options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "wrenfold: %s\n%s", options.error.c_str(), CommandLine::Usage().c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s", CommandLine::Usage().c_str());
+    return 0;
+  }
+  return App(options).Run();
+}

@@ -1,0 +1,136 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/loop/Engine.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/Log.h"
+#include "platform/services/Settings.h"
+#include "platform/storage/Paths.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/EventSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr int kDefaultHeadlessFrames = 60;
+
+// The shipped assets: beside the working directory when the game is started from its folder,
+// otherwise the source tree it was built from.
+fs::path FindAssets() {
+  if (const char* env = std::getenv("WRENFOLD_ASSETS"); env && *env) return env;
+  std::error_code ec;
+  if (fs::is_regular_file("assets/catalog.json", ec)) return fs::absolute("assets", ec);
+  return fs::path(WF_SOURCE_DIR) / "assets";
+}
+
+bool HasDisplay() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && *driver) return true;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+}  // namespace
+
+App::App(CommandLine opts) : options(std::move(opts)) {}
+
+int App::Run() {
+  if (!SetUpFolders()) return 1;
+  if (!options.scriptPath.empty()) {
+    std::string error;
+    if (!script.LoadFile(options.scriptPath, error)) {
+      wf::Log::Error(error);
+      return 2;
+    }
+  }
+  if (!options.headless && !HasDisplay()) {
+    std::fprintf(stderr,
+                 "wrenfold: no display found. To run without a window, try:\n"
+                 "  wrenfold --headless --frames 120 --screenshot wrenfold.png\n");
+    return 0;
+  }
+  if (!OpenRenderer()) return 1;
+  if (!options.headless) wf::AudioSystem::Instance().OpenDevice();
+  wf::EventSystem::Instance().Install();
+  wf::SceneRenderer::Install();
+
+  BuildScene();
+
+  wf::Engine& engine = engine.Instance();
+  if (options.headless) {
+    const int frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;
+    for (int i = 0; i < frames && !engine.IsQuitRequested(); ++i) {
+      script.RunFrame(frame);
+      engine.StepFrame(kHeadlessStep);
+      ++frame;
+    }
+  } else {
+    engine.AddFrameHook([this] { OnFrame(); });
+    engine.Run();
+  }
+  Finish();
+  return 0;
+}
+
+bool App::SetUpFolders() {
+  if (!options.dataDir.empty()) wf::Paths::SetDataFolder(fs::absolute(options.dataDir));
+  if (!wf::Paths::EnsureFolder(wf::Paths::DataFolder())) {
+    wf::Log::Error("cannot create the data folder " + wf::Paths::DataFolder().string());
+    return false;
+  }
+  if (!wf::Log::OpenFile((wf::Paths::DataFolder() / "wrenfold.log").string())) {
+    wf::Log::Warning("cannot open the log file; logging to the terminal only");
+  }
+  wf::Paths::SetAssetsFolder(FindAssets());
+  wf::Settings::Load();
+  wf::Prefs::Load(wf::Paths::PrefsFile());
+  return true;
+}
+
+bool App::OpenRenderer() {
+  wf::RendererOptions render;
+  render.backend = options.headless ? wf::RenderBackend::Offscreen : wf::RenderBackend::Window;
+  if (options.headless) {
+    render.windowWidth = wf::Renderer::kDesignWidth;
+    render.windowHeight = wf::Renderer::kDesignHeight;
+  }
+  if (!wf::Renderer::Instance().Init(render)) {
+    if (!options.headless) {
+      wf::Log::Error("cannot open a window; try --headless");
+      return false;
+    }
+    wf::Log::Warning("offscreen rendering is not available; running without drawing");
+  }
+  return true;
+}
+
+void App::BuildScene() {
+  // The game's root object and its managers join here as they are built; until then the
+  // window opens on the empty board colour.
+}
+
+void App::OnFrame() {
+  script.RunFrame(frame);
+  ++frame;
+  if (options.frames > 0 && frame >= options.frames) wf::Engine::Instance().Quit();
+}
+
+void App::Finish() {
+  if (!options.screenshotPath.empty()) {
+    if (wf::Renderer::Instance().SaveScreenshot(options.screenshotPath)) {
+      wf::Log::Info("screenshot written to " + options.screenshotPath);
+    }
+  }
+  wf::Engine::Instance().Reset();
+  wf::Renderer::Instance().Shutdown();
+  wf::Log::CloseFile();
+}

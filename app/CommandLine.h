@@ -1,0 +1,23 @@
+#pragma once
+// The program's options. Parsing never exits the process: main decides what to do with errors
+// and with --help.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  std::string dataDir;
+  bool headless = false;
+  // Stop after this many frames; 0 runs until the window closes.
+  int frames = 0;
+  std::string screenshotPath;
+  std::string scriptPath;
+  bool gallery = false;
+  bool dev = false;
+  bool help = false;
+  // Empty when the arguments were understood.
+  std::string error;
+
+  static CommandLine Parse(const std::vector<std::string>& args);
+  static std::string Usage();
+};

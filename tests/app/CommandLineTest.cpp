@@ -1,0 +1,32 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  const CommandLine cl = CommandLine::Parse({"--data-dir", "/tmp/wf", "--headless", "--frames", "30",
+                                             "--screenshot", "out.png", "--script", "s.txt", "--gallery", "--dev"});
+  EXPECT_TRUE(cl.error.empty()) << cl.error;
+  EXPECT_EQ(cl.dataDir, "/tmp/wf");
+  EXPECT_TRUE(cl.headless);
+  EXPECT_EQ(cl.frames, 30);
+  EXPECT_EQ(cl.screenshotPath, "out.png");
+  EXPECT_EQ(cl.scriptPath, "s.txt");
+  EXPECT_TRUE(cl.gallery);
+  EXPECT_TRUE(cl.dev);
+}
+
+TEST(CommandLineTest, RejectsBadArguments) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "ten"}, "--frames needs a whole number, not ten"},
+      {{"--frames", "-3"}, "--frames needs a whole number, not -3"},
+      {{"--data-dir", ""}, "--data-dir needs a value"},
+      {{"--fullscreen"}, "unknown option --fullscreen"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CommandLine::Parse(c.args).error, c.error);
+  }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Base fixture of the game's tests: a fresh engine stepped at a fixed 1/60 s, a seeded platform
+// generator, a temporary data folder with its own preferences, the silent audio backend, an
+// optional offscreen renderer, and a capture of the log. Pointer helpers act at design
+// coordinates (origin at the centre, y up), exactly as the mouse would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Vec.h"
+
+namespace wf {
+class GameObject;
+class SilentAudioBackend;
+}  // namespace wf
+
+namespace wf::test {
+
+class HeadlessTest : public ::testing::Test {
+ public:
+  static constexpr float kFrameStep = 1.0f / 60.0f;
+  static constexpr unsigned kSeed = 20261231;
+
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Opens the offscreen renderer at the design resolution (for screenshots and pixel checks).
+  void UseOffscreenRenderer();
+  // Reads the game's shipped catalog (assets/catalog.json) or one of a test's own.
+  bool UseCatalog(const std::filesystem::path& catalogFile);
+  bool UseShippedCatalog();
+
+  void StepFrames(int frames);
+  // Steps whole frames until at least this much unscaled time has passed.
+  void AdvanceSeconds(float seconds);
+
+  void Press(Vec2 design);
+  void MoveTo(Vec2 design);
+  void Release(Vec2 design);
+  void Click(Vec2 design);
+  // Press at from, move there in steps frames (one frame each), release at to.
+  void Drag(Vec2 from, Vec2 to, int steps = 6);
+
+  GameObject* FindObject(std::string_view name) const;
+  bool Logged(std::string_view text) const;
+  const std::vector<std::string>& LogLines() const { return logged; }
+  SilentAudioBackend& Audio() const;
+  // Names of the clips played so far, in order.
+  std::vector<std::string> PlayedClips() const;
+  bool SaveScreenshot(const std::filesystem::path& file) const;
+
+  const std::filesystem::path& DataFolder() const { return dataFolder; }
+
+ private:
+  std::filesystem::path dataFolder;
+  std::vector<std::string> logged;
+  bool rendererOpened = false;
+};
+
+}  // namespace wf::test
