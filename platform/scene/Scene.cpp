@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include "platform/loop/RoutineScheduler.h"
 #include "platform/scene/Component.h"
@@ -150,13 +151,15 @@ void Scene::Sweep(std::vector<GameObject*>& doomed) {
     done = end;
   }
 
-  // Each kill looks through every playing tween, so a sweep with none playing skips the lookups.
+  // One pass over the playing tweens for the whole sweep, whatever the number of doomed objects.
   TweenManager& tweens = TweenManager::Instance();
   if (tweens.ActiveCount() > 0) {
+    std::unordered_set<const void*> targets;
     for (GameObject* object : doomed) {
-      tweens.Kill(object);
-      for (const auto& component : object->components) tweens.Kill(component.get());
+      targets.insert(object);
+      for (const auto& component : object->components) targets.insert(component.get());
     }
+    tweens.KillTargets(targets);
   }
   for (GameObject* object : doomed) {
     if (object->parent == nullptr || !object->parent->sweeping) {

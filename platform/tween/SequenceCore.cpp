@@ -33,6 +33,12 @@ bool SequenceCore::Animates(const void* target) const {
                      [target](const Item& item) { return item.tween && item.tween->Animates(target); });
 }
 
+bool SequenceCore::AnimatesAnyOf(const std::unordered_set<const void*>& targets) const {
+  if (TweenCore::AnimatesAnyOf(targets)) return true;
+  return std::any_of(items_.begin(), items_.end(),
+                     [&targets](const Item& item) { return item.tween && item.tween->AnimatesAnyOf(targets); });
+}
+
 bool SequenceCore::Contains(const TweenCore* other) const {
   if (other == this) return true;
   return std::any_of(items_.begin(), items_.end(),

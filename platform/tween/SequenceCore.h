@@ -13,6 +13,7 @@ class SequenceCore final : public TweenCore {
  public:
   void GotoTime(double newPosition, bool silent) override;
   bool Animates(const void* target) const override;
+  bool AnimatesAnyOf(const std::unordered_set<const void*>& targets) const override;
   bool Contains(const TweenCore* other) const override;
 
   // Places a tween (which must have no parent) or a callback at atTime; extends the duration.

@@ -1,4 +1,5 @@
 #pragma once
+#include <unordered_set>
 // The shared state and timing of one tween or sequence. Time is kept as a position on the
 // tween's own span [0, delay + duration * loops] in double precision, so that fixed frame steps
 // add up to exact item times. Handles, the manager and parent sequences all drive a tween by
@@ -27,6 +28,10 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   virtual void GotoTime(double newPosition, bool silent) = 0;
   // Whether this tween or anything inside it has target as its target.
   virtual bool Animates(const void* target) const { return target != nullptr && target == this->target; }
+  // The same question for many targets at once.
+  virtual bool AnimatesAnyOf(const std::unordered_set<const void*>& targets) const {
+    return target != nullptr && targets.contains(target);
+  }
   // Whether other, or anything inside it, is this tween or contains it.
   virtual bool Contains(const TweenCore* other) const { return other == this; }
 

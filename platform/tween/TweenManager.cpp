@@ -118,6 +118,11 @@ int TweenManager::Kill(const void* target, bool complete) {
   return EndMatching([target](const TweenCore& root) { return root.Animates(target); }, complete);
 }
 
+int TweenManager::KillTargets(const std::unordered_set<const void*>& targets, bool complete) {
+  if (targets.empty()) return 0;
+  return EndMatching([&targets](const TweenCore& root) { return root.AnimatesAnyOf(targets); }, complete);
+}
+
 int TweenManager::KillAll(bool complete) {
   return EndMatching([](const TweenCore&) { return true; }, complete);
 }

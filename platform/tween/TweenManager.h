@@ -2,6 +2,7 @@
 // Owns every playing tween and sequence and advances them once per frame, after the routines
 // and before deferred destruction (see Engine::StepFrame).
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace wf {
@@ -22,6 +23,8 @@ class TweenManager {
   // object. With complete, each first jumps to its end and fires OnComplete (and the callbacks it
   // passes). A null target matches nothing. Returns how many were ended.
   int Kill(const void* target, bool complete = false);
+  // Kill for many targets in one pass over the playing tweens (the scene's end-of-frame sweep).
+  int KillTargets(const std::unordered_set<const void*>& targets, bool complete = false);
   int KillAll(bool complete = false);
 
   // Playing outermost tweens and sequences.
