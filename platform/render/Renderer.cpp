@@ -73,6 +73,9 @@ bool Renderer::Init(const RendererOptions& opts) {
   }
   // Asking for a particular renderer turns SDL's command batching off unless this says otherwise.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // Offscreen frames stay in memory: without this SDL backs the window with an OpenGL texture and
+  // loads the whole EGL and Mesa stack for nothing.
+  if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
   const Uint32 windowFlags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
   window = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
