@@ -41,11 +41,10 @@ function(wf_test_folder)
   endif()
   string(REPLACE "/" "_" name "${ARG_DIR}")
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} wf_testmain GTest::gmock)
   target_compile_definitions(${name} PRIVATE WF_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   wf_warnings(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
+    DISCOVERY_MODE PRE_TEST)
 endfunction()
