@@ -77,8 +77,8 @@ TEST_F(EventSystemTest, RaycastFindsTopMostVisibleTarget) {
   };
   const Case cases[] = {
       {"later sibling draws on top", [](GameObject*, GameObject*) {}, "Top"},
-      {"not a raycast target", [](GameObject* top, GameObject*) { top->GetComponent<Graphic>()->raycastTarget = false; },
-       "Bottom"},
+      {"not a raycast target",
+       [](GameObject* top, GameObject*) { top->GetComponent<Graphic>()->raycastTarget = false; }, "Bottom"},
       {"inactive", [](GameObject* top, GameObject*) { top->SetActive(false); }, "Bottom"},
       {"disabled graphic", [](GameObject* top, GameObject*) { top->GetComponent<Graphic>()->SetEnabled(false); },
        "Bottom"},
