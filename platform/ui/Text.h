@@ -63,7 +63,8 @@ class Text : public Graphic, public ILayoutElement {
 
   Color GetOutlineColor() const { return outlineColor; }
   void SetOutlineColor(Color value);
-  // Thickness as a fraction of the font size (0.1 gives a 3.6 unit outline at size 36); 0: none.
+  // How much the outline thickens each stroke, as a fraction of the font size, half on each
+  // side (0.1 at size 40 puts 2 units of outline around every stroke); 0: none. Clamped to [0, 1].
   float GetOutlineWidth() const { return outlineWidth; }
   void SetOutlineWidth(float value);
 

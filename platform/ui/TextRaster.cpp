@@ -96,7 +96,8 @@ int PixelSize(float size, float scale) { return std::max(1, static_cast<int>(std
 
 int TextRaster::OutlinePixels(float outlineWidth, float pixelSize) {
   if (!(outlineWidth > 0.0f)) return 0;
-  return std::clamp(static_cast<int>(std::lround(outlineWidth * pixelSize)), 1, 64);
+  // The width is what the outline adds to a stroke's thickness: half of it on each side.
+  return std::clamp(static_cast<int>(std::lround(outlineWidth * pixelSize * 0.5f)), 1, 64);
 }
 
 TextRasterResult TextRaster::Draw(const TextLayout& layout, const TextRasterStyle& style) {

@@ -14,7 +14,8 @@ struct TextRasterStyle {
   // drawing, so that fades need no new picture).
   Color color = Color::White();
   Color outlineColor = Color::Black();
-  // As a fraction of each run's font size; 0 draws no outline.
+  // How much the outline thickens each stroke, as a fraction of the run's font size (half of
+  // it on each side of the stroke); 0 draws no outline.
   float outlineWidth = 0.0f;
   // Pixels per design unit.
   float scale = 1.0f;
