@@ -10,6 +10,7 @@
 
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/CanvasGroup.h"
 #include "platform/render/Graphic.h"
@@ -139,10 +140,14 @@ void EventSystem::Reset() {
 void EventSystem::ProcessFrame() {
   dragSentThisFrame = false;
   if (VideoRunning()) {
+    // SDL turns text input on by itself when video starts, which may happen after Install.
+    if (!textInputActive && SDL_IsTextInputActive() == SDL_TRUE) SDL_StopTextInput();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event, true);
     FlushMotion();
   }
+  // A focused field that was destroyed leaves no one to type into.
+  if (textInputActive && selected.Get() == nullptr) StopTextInput();
   RefreshPointerObjects();
   if (repeatDragWhileHeld && pressed && pointer.dragging && !dragSentThisFrame && dragObject) {
     pointer.delta = {};
@@ -431,5 +436,7 @@ Vec2 EventSystem::LocalToDesign(const GameObject& object, Vec2 local) {
 }
 
 Vec2 EventSystem::ScreenToDesign(Vec2 screen) { return Renderer::Instance().ScreenToDesign(screen); }
+
+Vec3 EventSystem::DesignToWorld(Vec2 design) { return Camera::CurrentDesignToWorld(design); }
 
 }  // namespace wf

@@ -94,10 +94,12 @@ class EventSystem {
   void SetTextInputRect(const Rect& design);
 
   // Point conversions for handlers: design units to an object's local units and back (through
-  // its canvas, or through the camera for world-space objects), and window pixels to design units.
+  // its canvas, or through the camera for world-space objects), window pixels to design units,
+  // and design units to world space through the main camera (z = 0).
   static Vec2 DesignToLocal(const GameObject& object, Vec2 design);
   static Vec2 LocalToDesign(const GameObject& object, Vec2 local);
   static Vec2 ScreenToDesign(Vec2 screen);
+  static Vec3 DesignToWorld(Vec2 design);
 
  private:
   EventSystem() = default;

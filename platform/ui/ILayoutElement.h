@@ -1,7 +1,9 @@
 #pragma once
 // Implemented by components that know how big they would like to be (texts, layout groups,
-// explicit layout elements). Layout groups and ContentSizeFitter ask the highest-priority
-// enabled element of an object; an object without one keeps its current size.
+// explicit layout elements). Layout groups and ContentSizeFitter ask every enabled element of an
+// object and combine the answers per axis: the higher priority wins (ties: the element attached
+// first), a negative component means no opinion, and with no opinion at all the object keeps its
+// current size.
 #include "platform/math/Vec.h"
 
 namespace wf {
@@ -10,9 +12,8 @@ class ILayoutElement {
  public:
   virtual ~ILayoutElement() = default;
 
-  // Preferred width and height in the object's local units.
+  // Preferred width and height in the object's local units; negative for no opinion.
   virtual Vec2 GetPreferredSize() = 0;
-  // Among several elements on one object the highest priority answers (ties: the first).
   virtual int GetLayoutPriority() const { return 0; }
 };
 
