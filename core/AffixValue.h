@@ -13,6 +13,9 @@ class AffixValue {
 
   AffixValue() = default;
   AffixValue(int _id, std::vector<float> v) : id(_id), values(std::move(v)) {}
+  // As many zeros as the current language's affixInfo[_id] template has placeholders. Throws
+  // std::logic_error before a pack has arrived and std::out_of_range for a kind with no template.
+  explicit AffixValue(int _id);
 
   bool operator==(const AffixValue&) const = default;
 

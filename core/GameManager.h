@@ -1,9 +1,17 @@
 #pragma once
-// The root of the game scene, reached by every part through `instance`. It holds the loaded
-// configuration and the profile, and runs the start-up: at creation it claims `instance` and
-// the frame rate; before the first frame it takes the version, starts the configuration load
+// The root of the game scene, reached by every part through `instance`. It holds the managers,
+// the loaded configuration and the profile, and runs the start-up: at creation it claims
+// `instance` and the frame rate and makes its language and sound managers on its own object;
+// before the first frame it takes the version, starts the configuration and language loads
 // and reads the profile synchronously, so components that read `playerData` in their own
 // Start find it in place (the app creates this object before any other).
+//
+// Its description functions fill the description templates of the current language pack:
+// numbered placeholders take values, and tokens (buff_3, property_2: a key, "_", a number)
+// become texts of other tables. A template that breaks the data rules (a placeholder with a
+// value but fewer than three digits, a token number past its table, a missing per-level value,
+// tokens nested past kMaxTokenNesting) throws std::invalid_argument or std::out_of_range
+// instead of showing a wrong text.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,13 +22,23 @@
 #include "core/PlayerData.h"
 #include "platform/scene/Component.h"
 
+class AffixValue;
+class Language;
+class LanguageManager;
 class SeedRandom;
+class SoundManager;
 
 class GameManager : public wf::Component {
  public:
   static inline GameManager* instance = nullptr;
   // Replaced at start-up by `applicationVersion`; the main menu compares it with the saved run's.
   static inline std::string version = "1.1.7";
+
+  static constexpr int kMaxTokenNesting = 8;
+
+  // Components of the root object, made at creation.
+  LanguageManager* languageManager = nullptr;
+  SoundManager* soundManager = nullptr;
 
   // Set by the app before the first frame: the version the build reports, and the asset key of
   // the configuration text.
@@ -58,6 +76,32 @@ class GameManager : public wf::Component {
   // player's gems are kept on disk for recovery rather than overwritten by the first save.
   static PlayerData ReadProfile();
 
+  // value x 1000 (float) rounded to the nearest integer, ties to even, written divided by 10
+  // with "%": 0.1234 gives "12.3%", 0.0125 gives "1.2%", 0.0035 gives "0.4%".
+  static std::string ConvertToPercentage(float value);
+  // The filled affixInfo[id] template; empty when the pack has no template for id.
+  std::string GetAffixDes(int id, const std::vector<float>& values) const;
+  std::string ConvertRealDes(std::string_view str, const std::vector<float>& values) const;
+  // Placeholder i (counted in the order they stand, whatever their digits) takes values[i]
+  // with the value at every level up to lv; its second digit 1 asks for a percentage, its third
+  // digit 1 for a "+" before a value that is not negative; a placeholder past the values shows
+  // "null", and repeats of a placeholder's text all show the first one's value. Tokens are then
+  // expanded (ReplaceId).
+  std::string ConvertRealDesWithLevel(std::string_view str, const std::vector<float>& values,
+                                      const std::vector<float>& upValues, int lv) const;
+  // baseV alone when upgradeV is 0; else "[ " + the values baseV + i x upgradeV for i = 1..maxLv,
+  // separated by " / ", + " ]". Percentages when asked, else the general number text.
+  std::string GetTextOfUpValues(int maxLv, float baseV, float upgradeV, bool percentage) const;
+  // Expands every token by the current pack of the root's language manager. Text that an
+  // expansion inserts is not searched again, so a buff link never lands inside another one; a
+  // token followed by "_" stays as it is, and buff_1 never touches buff_12.
+  static std::string ReplaceId(std::string_view str);
+  // The affixes' descriptions in order, one per line.
+  std::string GetAffixsDes(const std::vector<AffixValue>& affixs) const;
+
  private:
   void LoadConfiguration();
+  const Language& CurrentLanguage() const;
+  static std::string ExpandTokens(const Language& pack, std::string_view str, int depth);
+  static std::string ExpandToken(const Language& pack, std::string_view token, int depth);
 };
