@@ -11,6 +11,7 @@ packages=(
   libcurl4-openssl-dev
   libcpp-httplib-dev libsqlite3-dev libssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  python3
 )
 
 missing=()
