@@ -14,6 +14,7 @@
 #include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/WidgetGallery.h"
 
 namespace fs = std::filesystem;
 
@@ -114,6 +115,10 @@ bool App::OpenRenderer() {
 }
 
 void App::BuildScene() {
+  if (options.gallery) {
+    wf::WidgetGallery::Build();
+    return;
+  }
   // The game's root object and its managers join here as they are built; until then the
   // window opens on the empty board colour.
 }
