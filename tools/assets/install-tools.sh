@@ -7,7 +7,11 @@ set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-packages=(librsvg2-bin sox fluidsynth fluid-soundfont-gm vorbis-tools optipng nodejs npm)
+packages=(librsvg2-bin sox fluidsynth fluid-soundfont-gm vorbis-tools optipng nodejs)
+# NodeSource's nodejs carries its own npm and conflicts with Debian's npm package.
+if ! command -v npm >/dev/null 2>&1; then
+  packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
