@@ -3,6 +3,11 @@
 
 function(wf_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # GCC 12 reports -Wrestrict inside libstdc++'s own string code when optimising (GCC bug
+  # 105329); the warning names no line of ours, so it cannot be acted on.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(WF_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
