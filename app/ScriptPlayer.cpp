@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/scene/GameObject.h"
 #include "platform/ui/EventSystem.h"
 
 bool ScriptPlayer::Parse(const std::string& text, std::string& error) {

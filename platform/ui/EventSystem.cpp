@@ -137,6 +137,8 @@ void EventSystem::Reset() {
   *this = EventSystem();
 }
 
+GameObject* EventSystem::GetSelected() const { return selected.Get(); }
+
 void EventSystem::ProcessFrame() {
   dragSentThisFrame = false;
   if (VideoRunning()) {

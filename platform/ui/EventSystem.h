@@ -72,7 +72,7 @@ class EventSystem {
 
   // The object holding the keyboard focus. Selecting another object first deselects the old one
   // (OnDeselect), then selects the new one (OnSelect); nullptr deselects.
-  GameObject* GetSelected() const { return selected.Get(); }
+  GameObject* GetSelected() const;
   void SetSelected(GameObject* object);
 
   // Last known pointer position (design units).

@@ -18,6 +18,8 @@ void Toggle::Set(bool value, bool notify) {
   if (notify) onValueChanged.Raise(isOn);
 }
 
+ToggleGroup* Toggle::GetGroup() const { return group.Get(); }
+
 void Toggle::SetGroup(ToggleGroup* value) {
   if (ToggleGroup* old = group.Get(); old == value) {
     return;

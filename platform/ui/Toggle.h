@@ -24,7 +24,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void SetIsOn(bool value);
   void SetIsOnWithoutNotify(bool value);
 
-  ToggleGroup* GetGroup() const { return group.Get(); }
+  ToggleGroup* GetGroup() const;
   // Joins the group (leaving the old one); null leaves it. A toggle that joins while on turns the
   // group's other toggles off.
   void SetGroup(ToggleGroup* value);
