@@ -27,6 +27,7 @@ class Language;
 class LanguageManager;
 class SeedRandom;
 class SoundManager;
+class UIManager;
 
 class GameManager : public wf::Component {
  public:
@@ -39,6 +40,8 @@ class GameManager : public wf::Component {
   // Components of the root object, made at creation.
   LanguageManager* languageManager = nullptr;
   SoundManager* soundManager = nullptr;
+  // The pop-up view framework, on the interface canvas; set when the scene is built.
+  UIManager* uIManager = nullptr;
 
   // Set by the app before the first frame: the version the build reports, and the asset key of
   // the configuration text.
