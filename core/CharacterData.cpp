@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "battle/ActorController.h"
+#include "battle/PropertyType.h"
 #include "core/GameManager.h"
 #include "core/Numbers.h"
 
@@ -138,6 +141,15 @@ int CharacterData::AddExp(float amount) {
 float CharacterData::GetExpOfUpgradeWithLevel(int level) {
   const float fLevel = static_cast<float>(level);
   return (std::floor(fLevel / 5.0f) * 2 + 2) * fLevel + 3;
+}
+
+void CharacterData::CalHP(int v) {
+  const int hp = ActorController::GetHP(*this, hpRate);
+  const int maxHp = ActorController::GetProperty(*this, static_cast<int>(PropertyType::MaxHP));
+  const float rate = static_cast<float>(static_cast<std::int64_t>(hp) + v) / static_cast<float>(maxHp);
+  // 0 / 0: a character without health that gains nothing keeps its share.
+  if (std::isnan(rate)) return;
+  hpRate = std::clamp(rate, 0.0f, 1.0f);
 }
 
 void CharacterData::AddEquipment(const EquipmentData& equipmentData, SeedRandom& seed) {

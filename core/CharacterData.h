@@ -51,6 +51,9 @@ class CharacterData : public CardData {
   int AddExp(float amount);
   static float GetExpOfUpgradeWithLevel(int level);
 
+  // Adds v hit points (negative to remove) to the current health; the share stays in [0, 1].
+  void CalHP(int v);
+
   // Appends the item and merges equal items at once; merged items are new and roll new fetters.
   void AddEquipment(const EquipmentData& equipmentData, SeedRandom& seed);
   static void AutoSynthesizeWithEquipState(std::vector<EquipmentData>& equipmentDatas, SeedRandom& seed);
