@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/GameManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Renderer.h"
@@ -15,6 +16,8 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/WidgetGallery.h"
+#include "presentation/LanguageManager.h"
+#include "presentation/SoundManager.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +25,7 @@ namespace {
 
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr int kDefaultHeadlessFrames = 60;
+constexpr const char* kConfigurationKey = "config";
 
 // The shipped assets: beside the working directory when the game is started from its folder,
 // otherwise the source tree it was built from.
@@ -119,8 +123,16 @@ void App::BuildScene() {
     wf::WidgetGallery::Build();
     return;
   }
-  // The game's root object and its managers join here as they are built; until then the
-  // window opens on the empty board colour.
+  // The root first, so its before-first-frame step (which reads the profile) runs before those of
+  // every component added after it.
+  wf::GameObject* root = wf::GameObject::Create("GameManager");
+  auto* gameManager = root->AddComponent<GameManager>();
+  gameManager->languageManager = root->AddComponent<LanguageManager>();
+  gameManager->soundManager = root->AddComponent<SoundManager>();
+  gameManager->applicationVersion = WF_VERSION;
+  gameManager->configJson = kConfigurationKey;
+  // Pooled objects wait, inactive, under this one.
+  wf::GameObject::Create("GameObjPool");
 }
 
 void App::OnFrame() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <stdexcept>
 #include <iterator>
+#include <stdexcept>
 #include <utility>
 
 #include "core/AffixValue.h"
@@ -12,7 +12,6 @@
 #include "core/SeedRandom.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/loop/Engine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/services/Base64.h"
 #include "platform/services/Clock.h"
@@ -25,27 +24,20 @@
 #include "presentation/DescriptionText.h"
 #include "presentation/Language.h"
 #include "presentation/LanguageManager.h"
-#include "presentation/SoundManager.h"
 
 void GameManager::Awake() {
   instance = this;
   wf::Engine::Instance().SetTargetFrameRate(60);
-  // Made here, so they read the language id and make their audio sources at creation. Their
-  // own Start runs before this one's; neither of them reads anything that this Start sets.
-  wf::GameObject* root = GetGameObject();
-  languageManager = root->GetComponent<LanguageManager>();
-  if (languageManager == nullptr) languageManager = root->AddComponent<LanguageManager>();
-  soundManager = root->GetComponent<SoundManager>();
-  if (soundManager == nullptr) soundManager = root->AddComponent<SoundManager>();
 }
 
 void GameManager::Start() {
   if (!applicationVersion.empty()) version = applicationVersion;
   // The configuration and the language packs (and through them the screens and the main menu)
   // answer on later frames, in any order; the effect templates join them once their manager
-  // exists. The profile is read at once, before any of those answers.
+  // exists. The profile is read at once, before any of those answers. A root built without a
+  // language manager (the data layer's own tests) loads no packs.
   LoadConfiguration();
-  languageManager->LoadLanguage();
+  if (languageManager != nullptr) languageManager->LoadLanguage();
   playerData = ReadProfile();
 }
 
