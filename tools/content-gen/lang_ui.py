@@ -603,28 +603,29 @@ PLACEHOLDER = re.compile(r"\{(\d+)\}")
 TOKEN = re.compile(r"[a-zA-Z]+_\d+")
 
 
-def _check_affix_template(kind, text, problems):
+def _check_affix_template(lang, kind, text, problems):
     layout = AFFIX_LAYOUTS[kind]
     found = list(PLACEHOLDER.finditer(text))
     if len(found) != len(layout):
-        problems.append(f"affixInfo {kind}: {len(found)} placeholders for a layout of {len(layout)}")
+        problems.append(f"{lang} affixInfo {kind}: {len(found)} placeholders for a layout of {len(layout)}")
         return
     if len({m.group(0) for m in found}) != len(found):
-        problems.append(f"affixInfo {kind}: two placeholders share one text")
+        problems.append(f"{lang} affixInfo {kind}: two placeholders share one text")
     for slot, (m, want) in enumerate(zip(found, layout)):
+        where = f"{lang} affixInfo {kind} slot {slot}"
         digits = m.group(1)
         if len(digits) < 3:
-            problems.append(f"affixInfo {kind} slot {slot}: placeholder {m.group(0)} needs three digits")
+            problems.append(f"{where}: placeholder {m.group(0)} needs three digits")
             continue
         before = text[:m.start()]
         key = re.search(r"([a-zA-Z]+)_$", before)
         if want in TOKEN_TABLES:
             if not key or key.group(1) != want or digits[1:3] != "00":
-                problems.append(f"affixInfo {kind} slot {slot}: expected a plain {want}_ token")
+                problems.append(f"{where}: expected a plain {want}_ token")
             elif text[m.end():m.end() + 1] in tuple("0123456789_{"):
-                problems.append(f"affixInfo {kind} slot {slot}: token runs into what follows")
+                problems.append(f"{where}: token runs into what follows")
         elif key or digits[1] != ("1" if want == "%" else "0"):
-            problems.append(f"affixInfo {kind} slot {slot}: expected a {'percentage' if want == '%' else 'number'}")
+            problems.append(f"{where}: expected a " + ("percentage" if want == "%" else "number"))
 
 
 def self_check():
@@ -659,6 +660,8 @@ def self_check():
                 if key != "affixInfo" and PLACEHOLDER.search(text) and (key, i) not in FORMATS:
                     problems.append(f"{lang} {key} {i}: stray placeholder")
         for (key, i), fields in FORMATS.items():
+            if i >= len(tables[key]):
+                continue
             try:
                 used = {f for _, f, _, _ in string.Formatter().parse(tables[key][i]) if f is not None}
             except ValueError as error:
@@ -667,10 +670,10 @@ def self_check():
             if used != fields:
                 problems.append(f"{lang} {key} {i}: format fields {sorted(used)}, expected {sorted(fields)}")
         for i in READ_INDEXES["remind"]:
-            if i != 3 and "?" in tables["remind"][i]:
+            if i != 3 and i < len(tables["remind"]) and "?" in tables["remind"][i]:
                 problems.append(f"{lang} remind {i}: '?' would be replaced by the empty argument")
         for kind, text in enumerate(tables["affixInfo"]):
-            _check_affix_template(kind, text, problems)
+            _check_affix_template(lang, kind, text, problems)
     return problems
 
 
