@@ -12,6 +12,5 @@ void AffixDes::SetText(std::string_view text) {
   const wf::Vec2 inner{std::clamp(textSize.x, minWidth - 2.0f * padding, maxWidth - 2.0f * padding), textSize.y};
   const wf::Vec2 box = inner + wf::Vec2(2.0f * padding, 2.0f * padding);
   if (wf::RectTransform* rect = GetRectTransform()) rect->SetSize(box);
-  if (face != nullptr) face->SetSize(box - wf::Vec2(2.0f * frameWidth, 2.0f * frameWidth));
   if (wf::RectTransform* labelRect = label->GetRectTransform()) labelRect->SetSize(inner);
 }

@@ -6,16 +6,12 @@
 #include "platform/scene/Component.h"
 
 namespace wf {
-class RectTransform;
 class Text;
-}  // namespace wf
+}
 
 class AffixDes : public wf::Component {
  public:
   wf::Text* label = nullptr;
-  // The box's inner face, kept frameWidth inside its edge.
-  wf::RectTransform* face = nullptr;
-  float frameWidth = 3.0f;
   float maxWidth = 620.0f;
   float minWidth = 220.0f;
   // Space between the box's edge and its text, each side.

@@ -1,0 +1,120 @@
+#include "presentation/PresentationTemplates.h"
+
+#include <string>
+
+#include "platform/render/Image.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/TemplateRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "presentation/AffixDes.h"
+#include "presentation/RemindBoard.h"
+#include "presentation/UIManager.h"
+#include "presentation/UITheme.h"
+#include "presentation/Warning.h"
+
+namespace {
+
+constexpr wf::Vec2 kScreen{1920.0f, 1080.0f};
+constexpr wf::Vec2 kDialog{780.0f, 440.0f};
+constexpr wf::Vec2 kDialogButton{270.0f, 78.0f};
+
+wf::Text* ButtonCaption(wf::Button* button) {
+  return button->GetGameObject()->FindChild("Caption")->GetComponent<wf::Text>();
+}
+
+wf::GameObject* BuildWarning(wf::GameObject* parent) {
+  wf::GameObject* root = UITheme::Node(parent, "Warning", {0.0f, 0.0f}, kScreen);
+  Warning* warning = root->AddComponent<Warning>();
+  warning->viewName = View::Warning;
+
+  // The dim veil catches presses around the dialog, so only its buttons answer.
+  wf::Image* veil = root->AddComponent<wf::Image>();
+  veil->color = UITheme::Backdrop.WithAlpha(0.62f);
+
+  wf::Image* panel = UITheme::Node(root, "Panel", {0.0f, 0.0f}, kDialog)->AddComponent<wf::Image>();
+  panel->sprite = UITheme::FramedSprite(24, 3, UITheme::Gold.WithAlpha(0.9f), UITheme::Panel);
+  panel->type = wf::ImageType::Sliced;
+  panel->raycastTarget = false;
+  wf::GameObject* box = panel->GetGameObject();
+  UITheme::DropShadow(box, {0.0f, -14.0f}, 0.55f);
+
+  wf::Image* band = UITheme::Rounded(box, "TitleBand", {0.0f, kDialog.y * 0.5f - 62.0f}, {kDialog.x - 24.0f, 100.0f},
+                                     UITheme::PanelEdge, 20);
+  band->color.a = 0.85f;
+  warning->title = UITheme::Label(box, "Title", "", {0.0f, kDialog.y * 0.5f - 58.0f}, {kDialog.x - 80.0f, 60.0f}, 38.0f,
+                                  UITheme::Cream);
+  warning->title->SetFontStyle(wf::FontStyle::Bold);
+  warning->title->SetWrapping(false);
+  wf::Image* rule = UITheme::Rounded(box, "Rule", {0.0f, kDialog.y * 0.5f - 114.0f}, {kDialog.x - 120.0f, 3.0f},
+                                     UITheme::Gold, 1);
+  rule->color.a = 0.7f;
+  UITheme::Rounded(box, "RuleGem", {0.0f, kDialog.y * 0.5f - 114.0f}, {14.0f, 14.0f}, UITheme::Gold, 4)
+      ->GetRectTransform()
+      ->SetLocalRotation(45.0f);
+
+  warning->content = UITheme::Label(box, "Content", "", {0.0f, 6.0f}, {kDialog.x - 110.0f, 170.0f}, 30.0f,
+                                    UITheme::Body);
+  warning->content->SetLineSpacing(8.0f);
+
+  const float buttonY = -kDialog.y * 0.5f + 74.0f;
+  wf::Button* cancel = UITheme::MakeButton(box, "Cancel", {-165.0f, buttonY}, kDialogButton, UITheme::Slate,
+                                           UITheme::Body);
+  wf::Button* determine = UITheme::MakeButton(box, "Determine", {165.0f, buttonY}, kDialogButton, UITheme::Gold,
+                                              UITheme::Ink);
+  warning->cancelTt = ButtonCaption(cancel);
+  warning->determineTt = ButtonCaption(determine);
+  const wf::ObjectRef<Warning> self = warning;
+  determine->onClick.Subscribe([self] {
+    if (Warning* dialog = self.Get()) dialog->Determine();
+  });
+  cancel->onClick.Subscribe([self] {
+    if (Warning* dialog = self.Get()) dialog->Cancel();
+  });
+  return root;
+}
+
+wf::GameObject* BuildRemindBoard(wf::GameObject* parent) {
+  wf::GameObject* root = UITheme::Node(parent, "RemindBoard", {0.0f, 0.0f}, {560.0f, 76.0f});
+  wf::Image* face = root->AddComponent<wf::Image>();
+  face->sprite = UITheme::FramedSprite(22, 2, UITheme::Gold.WithAlpha(0.8f), UITheme::Well.WithAlpha(0.95f));
+  face->type = wf::ImageType::Sliced;
+  face->raycastTarget = false;
+  UITheme::DropShadow(root, {0.0f, -6.0f}, 0.45f);
+  RemindBoard* board = root->AddComponent<RemindBoard>();
+  board->rectTransform = root->GetRectTransform();
+  board->label = UITheme::Label(root, "Text", "", {0.0f, 1.0f}, {504.0f, 60.0f}, 30.0f, UITheme::Cream);
+  board->label->SetWrapping(false);
+  board->spacing = 12.0f;
+  board->recoverTime = 2.5f;
+  board->loopInterval = 0.1f;
+  board->moveDuration = 0.2f;
+  return root;
+}
+
+wf::GameObject* BuildAffixDes(wf::GameObject* parent) {
+  wf::GameObject* root = UITheme::Node(parent, "AffixDes", {0.0f, 0.0f}, {400.0f, 120.0f});
+  root->SetTag(std::string(UIManager::kAffixDesTag));
+  wf::Image* face = root->AddComponent<wf::Image>();
+  face->sprite = UITheme::FramedSprite(18, 3, UITheme::DeepGold, UITheme::Parchment);
+  face->type = wf::ImageType::Sliced;
+  face->raycastTarget = false;
+  UITheme::DropShadow(root, {4.0f, -8.0f}, 0.5f);
+  AffixDes* box = root->AddComponent<AffixDes>();
+  box->label = UITheme::Label(root, "Text", "", {0.0f, 0.0f}, {340.0f, 60.0f}, 26.0f, UITheme::Ink,
+                              wf::HorizontalAlignment::Left);
+  box->label->SetAlignment(wf::HorizontalAlignment::Left, wf::VerticalAlignment::Top);
+  box->label->SetLineSpacing(4.0f);
+  return root;
+}
+
+}  // namespace
+
+void PresentationTemplates::Register() {
+  wf::TemplateRegistry& registry = wf::TemplateRegistry::Instance();
+  registry.Register(std::string(kWarning), &BuildWarning);
+  registry.Register(std::string(kRemindBoard), &BuildRemindBoard);
+  registry.Register(std::string(kAffixDes), &BuildAffixDes);
+}

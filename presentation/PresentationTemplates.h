@@ -1,0 +1,14 @@
+#pragma once
+// The templates of the presentation services: the confirmation dialog (a screen, listed in the
+// catalog with the label "PopUpView"), the toast and the press-and-hold tooltip.
+#include <string_view>
+
+class PresentationTemplates {
+ public:
+  static constexpr std::string_view kWarning = "Warning";
+  static constexpr std::string_view kRemindBoard = "UI/RemindBoard";
+  static constexpr std::string_view kAffixDes = "UI/AffixDes";
+
+  // Registers every builder with the engine's template registry; safe to call again.
+  static void Register();
+};
