@@ -17,7 +17,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/WidgetGallery.h"
 #include "presentation/LanguageManager.h"
+#include "presentation/PresentationTemplates.h"
 #include "presentation/SoundManager.h"
+#include "presentation/UIManager.h"
 
 namespace fs = std::filesystem;
 
@@ -131,6 +133,9 @@ void App::BuildScene() {
   gameManager->soundManager = root->AddComponent<SoundManager>();
   gameManager->applicationVersion = WF_VERSION;
   gameManager->configJson = kConfigurationKey;
+  // The interface and its layers; its screens start once the language packs have arrived.
+  PresentationTemplates::Register();
+  gameManager->uIManager = UIManager::CreateInScene();
   // Pooled objects wait, inactive, under this one.
   wf::GameObject::Create("GameObjPool");
 }
