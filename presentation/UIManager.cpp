@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/MainGame.h"
 #include "core/GameManager.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/render/Canvas.h"
@@ -161,6 +162,12 @@ void UIManager::UpdatePopUpwindowChildren() {
   const int n = popupWindowParent->GetChildCount();
   if (n > 0) popupWindowParent->GetChild(n - 1)->SetActive(true);
   InputSwitch(n > 0);
+  // A pop-up over the bare board stops its clock; during a battle the battle keeps it. Closing
+  // the last pop-up leaves it paused: the player resumes the board.
+  MainGame* board = MainGame::Instance;
+  if (board != nullptr && n > 0 && (board->battleParent == nullptr || board->battleParent->GetChildCount() == 0)) {
+    board->SetIsPaused(true);
+  }
 }
 
 void UIManager::UpdatePopUpwindowChildrenCover() {
