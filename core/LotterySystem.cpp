@@ -9,8 +9,15 @@
 #include "core/SeedRandom.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
+#include "presentation/UIManager.h"
 
 namespace {
+
+// The lottery's problems reach the player as toasts and the log as warnings.
+void Report(const std::string& message) {
+  wf::Log::Warning(message);
+  UIManager::Remind(message);
+}
 
 int SaturatedInt(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
@@ -50,8 +57,8 @@ void LotterySystem::ValidateConfigs() {
   for (const LotteryPrize& prize : prizeConfigs) total += prize.probability;
   _totalProbability = SaturatedInt(total);
   for (const LotteryPrize& prize : prizeConfigs) {
-    if (prize.probability < 0) wf::Log::Warning(WithPrizeId("奖品ID:{0} 概率不能为负数", prize.prizeId));
-    if (prize.remainingCount < -1) wf::Log::Warning(WithPrizeId("奖品ID:{0} 数量不能小于-1", prize.prizeId));
+    if (prize.probability < 0) Report(WithPrizeId("奖品ID:{0} 概率不能为负数", prize.prizeId));
+    if (prize.remainingCount < -1) Report(WithPrizeId("奖品ID:{0} 数量不能小于-1", prize.prizeId));
   }
 }
 
@@ -65,11 +72,11 @@ int LotterySystem::DrawPrize() {
     }
   }
   if (available.empty()) {
-    wf::Log::Warning("无可用奖品");
+    Report("无可用奖品");
     return -1;
   }
   if (total <= 0) {
-    wf::Log::Warning("可用奖品概率总和必须大于0");
+    Report("可用奖品概率总和必须大于0");
     return -1;
   }
   const int bound = SaturatedInt(total);

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "core/GameManager.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
+#include "presentation/Language.h"
+#include "presentation/LanguageManager.h"
+#include "presentation/UIManager.h"
 
 namespace {
 
@@ -34,6 +38,15 @@ MainGameData::MainGameData(int cid, const std::vector<int>& passives) : rndSeed(
 bool MainGameData::UnlockRecipe(int rcpId) {
   if (std::find(unLockRCPIds.begin(), unLockRCPIds.end(), rcpId) != unLockRCPIds.end()) return false;
   unLockRCPIds.push_back(rcpId);
+  // The toast needs the configuration and a language pack; a run checked without the game
+  // around it (tests, tools) has neither and unlocks silently.
+  const GameManager* root = GameManager::instance;
+  if (root != nullptr && root->uIManager != nullptr && root->configManager && root->languageManager != nullptr &&
+      !root->languageManager->datas.empty()) {
+    const int card = root->configManager->recipes.at(static_cast<std::size_t>(rcpId)).resultItems.at(0);
+    const std::string& name = root->languageManager->GetLanguageText().cards.at(static_cast<std::size_t>(card));
+    UIManager::Remind("解锁<color=#00BFFF>" + name + "</color>");
+  }
   return true;
 }
 

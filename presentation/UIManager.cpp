@@ -211,6 +211,12 @@ void UIManager::CreateRemindBoard(std::string_view content) {
   board->Init();
 }
 
+void UIManager::Remind(std::string_view content) {
+  if (GameManager::instance != nullptr && GameManager::instance->uIManager != nullptr) {
+    GameManager::instance->uIManager->CreateRemindBoard(content);
+  }
+}
+
 void UIManager::CreateRemindBoard(int contentIdx, std::string_view content) {
   const Language::Table& remind = CurrentPack().remind;
   std::string text = contentIdx >= 0 && static_cast<std::size_t>(contentIdx) < remind.size()

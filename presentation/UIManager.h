@@ -96,6 +96,9 @@ class UIManager : public wf::Component {
 
   // A toast with this text, newest at the bottom of the toast layer.
   void CreateRemindBoard(std::string_view content);
+  // A toast through the root's interface; nothing when the scene has none (rules run in tests
+  // or tools without a screen).
+  static void Remind(std::string_view content);
   // A toast from the current pack's remind table, every "?" replaced by content; "超出索引"
   // when the index is past the table.
   void CreateRemindBoard(int contentIdx, std::string_view content);
