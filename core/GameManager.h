@@ -1,10 +1,10 @@
 #pragma once
 // The root of the game scene, reached by every part through `instance`. It holds the managers,
 // the loaded configuration and the profile, and runs the start-up: at creation it claims
-// `instance` and the frame rate and makes its language and sound managers on its own object;
-// before the first frame it takes the version, starts the configuration and language loads
-// and reads the profile synchronously, so components that read `playerData` in their own
-// Start find it in place (the app creates this object before any other).
+// `instance` and the frame rate; before the first frame it takes the version, starts the
+// configuration and language loads and reads the profile synchronously, so components that
+// read `playerData` in their own Start find it in place (the app creates this component before
+// any other).
 //
 // Its description functions fill the description templates of the current language pack:
 // numbered placeholders take values, and tokens (buff_3, property_2: a key, "_", a number)
@@ -37,7 +37,7 @@ class GameManager : public wf::Component {
 
   static constexpr int kMaxTokenNesting = 8;
 
-  // Components of the root object, made at creation.
+  // Components of the root object; set when the scene is built.
   LanguageManager* languageManager = nullptr;
   SoundManager* soundManager = nullptr;
   // The pop-up view framework, on the interface canvas; set when the scene is built.

@@ -4,11 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "core/PPKey.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/services/Log.h"
 #include "platform/storage/Prefs.h"
+#include "presentation/UIManager.h"
 
 void LanguageManager::Awake() { languageId = wf::Prefs::GetInt(PPKey::gameLang, 0); }
 
@@ -69,4 +71,8 @@ void LanguageManager::SetLanguageId(int id) {
   redrawText.Raise();
 }
 
-void LanguageManager::StartScreens() {}
+void LanguageManager::StartScreens() {
+  // A scene built without the interface (the packs' own tests) has no screens to start.
+  GameManager* root = GameManager::instance;
+  if (root != nullptr && root->uIManager != nullptr) root->uIManager->Init();
+}

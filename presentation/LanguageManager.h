@@ -33,7 +33,6 @@ class LanguageManager : public wf::Component {
   // The pack of languageId when one arrived, else the first pack that arrived. Throws
   // std::logic_error while no pack has arrived (nothing visible asks before the screens start).
   const Language& GetLanguageText() const;
-  bool HasLanguage() const { return !datas.empty(); }
   // Stores the id under "gameLang" and has every open view redraw its texts at once.
   void SetLanguageId(int id);
   // Takes a pack that has arrived: appended to datas; a later pack with the same id takes the
