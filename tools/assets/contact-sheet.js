@@ -19,6 +19,10 @@ const bg = opt('--bg', '#121722');
 const [out, ...prefixes] = args;
 const catalog = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'catalog', 'parts', '50-sprites.json'), 'utf8')).assets;
 const entries = catalog.filter((e) => prefixes.some((p) => e.key.startsWith(p)));
+if (!entries.length) {
+  console.error('contact-sheet: no sprite key starts with ' + prefixes.join(', '));
+  process.exit(1);
+}
 const rows = Math.ceil(entries.length / cols);
 const label = 14;
 const w = cols * cell;

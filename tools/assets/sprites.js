@@ -40,8 +40,10 @@ async function main() {
   }
   await renderAll(chosen, { outDir, workDir, jobs: 3 });
   fs.writeFileSync(fragment, `${JSON.stringify({ assets: listing(sprites) }, null, 1)}\n`);
-  if (!prefixes.length) require('./credits').write([...usedGlyphs].sort());
   console.log(`sprites: ${chosen.length} of ${sprites.length} rendered into assets/sprites`);
+  const { missing } = require('./content');
+  if (missing.length) throw new Error(`sprites: not made: ${missing.join('; ')}`);
+  if (!prefixes.length) require('./credits').write([...usedGlyphs].sort());
 }
 
 if (require.main === module) {
