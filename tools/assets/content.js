@@ -41,40 +41,61 @@ P.quality.forEach((qc, q) => {
 });
 
 // ---- Card pictures -----------------------------------------------------------------------
-function cardPicture(d, glyphName, type) {
-  const tint = P.cardType[type] || P.slate;
+// A glyph on a plate tinted by card type; a small second glyph in the lower right corner marks
+// a variant (skill books, the forms of the slime). Types come by name in card_art.json.
+const TYPE_NAMES = ['Player', 'Field', 'Material', 'Action', 'Event', 'Enemy', 'Consumable', 'Skill', 'Chest', 'Businessman'];
+
+function cardPicture(d, c) {
+  const tint = P.cardType[c.type];
   const plate = d.radial([[0, P.lighten(tint, 0.28)], [0.6, tint], [1, P.darken(tint, 0.45)]], { cy: 0.42, r: 0.72 });
   const sheen = d.linear([[0, '#ffffff', 0.16], [1, '#ffffff', 0]]);
   const fill = d.linear([[0, '#fffaf0'], [0.6, P.cream], [1, P.creamShade]]);
-  return [
+  const parts = [
     rect(5, 5, 150, 150, 22, { fill: plate, stroke: P.ink, strokeWidth: 2.5 }),
     rect(8.5, 8.5, 143, 143, 18.5, { fill: 'none', stroke: P.lighten(tint, 0.45), strokeOpacity: 0.55, strokeWidth: 1.5 }),
     rect(10, 10, 140, 56, 16, { fill: sheen }),
-    glyph(glyphName, { x: 22, y: 20, size: 116, fill, outline: { color: P.ink, width: 5 }, filter: d.shadow({ blur: 3, dy: 4, opacity: 0.55 }) }),
-  ].join('');
+    glyph(c.glyph, { x: 22, y: 20, size: 116, fill, outline: { color: P.ink, width: 5 }, filter: d.shadow({ blur: 3, dy: 4, opacity: 0.55 }) }),
+  ];
+  if (c.badge) {
+    const disc = d.radial([[0, P.lighten(tint, 0.15)], [1, P.darken(tint, 0.55)]], { cy: 0.35 });
+    const badgeFill = d.linear([[0, '#fff0b8'], [0.5, P.gold], [1, P.goldDeep]]);
+    parts.push(circle(126, 126, 25, { fill: disc, stroke: P.gold, strokeWidth: 2.5, filter: d.shadow({ blur: 2, dy: 2, opacity: 0.6 }) }));
+    parts.push(glyph(c.badge, { x: 107, y: 107, size: 38, fill: badgeFill, outline: { color: P.ink, width: 3 } }));
+  }
+  return parts.join('');
 }
 
 const root = path.resolve(__dirname, '..', '..');
-const cardArtFile = path.join(root, 'tools', 'content-gen', 'card_art.json');
+const contentDir = path.join(root, 'tools', 'content-gen');
 const cardIconsFile = path.join(__dirname, 'card-icons.json');
 
-function loadCards() {
-  const art = JSON.parse(fs.readFileSync(cardArtFile, 'utf8'));
-  const list = Array.isArray(art) ? art : art.cards;
-  const icons = JSON.parse(fs.readFileSync(cardIconsFile, 'utf8')).cards;
-  const byId = new Map(icons.map((c) => [c.id, c.glyph]));
-  return list.map((c) => {
-    const g = byId.get(c.id);
-    if (!g) throw new Error(`card-icons.json has no glyph for card ${c.id} (${c.name || ''})`);
-    return { id: c.id, type: c.type, glyph: g };
-  });
-}
 // What could not be made, so that a full build fails instead of shipping without it.
 const missing = [];
-if (fs.existsSync(cardArtFile)) {
-  for (const c of loadCards()) add(`CardIcon/Card_${c.id}.png`, 160, 160, null, (d) => cardPicture(d, c.glyph, c.type));
-} else {
-  missing.push(`card pictures: ${path.relative(root, cardArtFile)} is missing`);
+function readArt(name) {
+  const file = path.join(contentDir, name);
+  if (!fs.existsSync(file)) {
+    missing.push(`${path.relative(root, file)} is missing`);
+    return null;
+  }
+  const art = JSON.parse(fs.readFileSync(file, 'utf8'));
+  const ids = Object.keys(art).map(Number).sort((a, b) => a - b);
+  ids.forEach((id, i) => {
+    if (id !== i) throw new Error(`${name}: ids are not 0..${ids.length - 1}`);
+  });
+  return ids.map((id) => art[String(id)]);
+}
+
+const cardArt = readArt('card_art.json');
+if (cardArt) {
+  const icons = new Map(JSON.parse(fs.readFileSync(cardIconsFile, 'utf8')).cards.map((c) => [c.id, c]));
+  cardArt.forEach((art, id) => {
+    const icon = icons.get(id);
+    if (!icon) throw new Error(`card-icons.json has no glyph for card ${id} (${art.name_en})`);
+    const type = TYPE_NAMES.indexOf(art.type);
+    if (type < 0) throw new Error(`card_art.json: card ${id} has an unknown type ${art.type}`);
+    const c = { glyph: icon.glyph, badge: icon.badge || (type === 7 ? 'book-cover' : null), type };
+    add(`CardIcon/Card_${id}.png`, 160, 160, null, (d) => cardPicture(d, c));
+  });
 }
 
 // ---- Buff icons (BuffGuide order) --------------------------------------------------------
@@ -141,15 +162,36 @@ const chanceIcons = [
 chanceIcons.forEach(([g, top, bottom], i) => add(`Chance/Chance_${i}.png`, 48, 48, null, (d) => colourGlyph(d, g, 1, 1, 46, top, bottom, { outlineWidth: 2.5 })));
 
 // ---- Set-bonus emblems -------------------------------------------------------------------
-const fetterIcons = [
-  ['wolf-head', '#6a7a8a'], ['lion', '#c08a2a'], ['dragon-head', '#b03a2a'], ['eagle-head', '#8a6a4a'],
-  ['bear-head', '#7a5a3a'], ['sea-serpent', '#2a7a8a'], ['oak-leaf', '#4a8a3a'], ['flame', '#d05a1e'],
-  ['snowflake-2', '#4a8ad0'], ['lightning-helix', '#8a4ad0'], ['death-skull', '#5a5a6a'], ['sun-radiations', '#d0a02a'],
-  ['moon-bats', '#3a3a7a'], ['crown', '#c0902a'], ['rune-stone', '#5a6a7a'], ['spider-alt', '#4a3a5a'],
-  ['owl', '#7a6a4a'], ['rose', '#a02a4a'], ['anvil', '#6a6a6a'], ['tower-flag', '#4a5a8a'],
+// By set id, as the sets are listed in fetter_art.json: glyph and shield colour.
+const fetterLooks = [
+  ['wood-axe', '#7a5a3a'], // Woodsman
+  ['shield', '#5a7a9a'], // Guardian
+  ['hearts', '#b03a4a'], // Vigour
+  ['wingfoot', '#3a9a7a'], // Swiftness
+  ['archery-target', '#a0702a'], // Marksman
+  ['ghost', '#6a6a9a'], // Phantom
+  ['crossed-swords', '#8a3a3a'], // Avenger
+  ['whirlwind', '#4a9ab0'], // Whirlwind
+  ['flame', '#d05a1e'], // Pyromancer
+  ['big-wave', '#2a6ab0'], // Tidecaller
+  ['stone-block', '#7a6a52'], // Stoneheart
+  ['lightning-storm', '#7a3ab0'], // Stormborn
+  ['feather', '#5aa0a0'], // Galewalker
+  ['sun', '#d0a02a'], // Lightbringer
+  ['moon', '#3a3a7a'], // Nightshade
+  ['biohazard', '#3a8a2a'], // Plaguebearer
+  ['brain', '#3a8aa0'], // Mindweaver
+  ['fist', '#b04a2a'], // Fury
+  ['castle', '#5a6070'], // Bulwark
+  ['oak-leaf', '#4a8a3a'], // Lifebloom
+  ['crystal-ball', '#6a4ab0'], // Arcane Focus
 ];
+const fetterArt = readArt('fetter_art.json');
+if (fetterArt && fetterArt.length !== fetterLooks.length) {
+  throw new Error(`fetter_art.json lists ${fetterArt.length} sets, content.js draws ${fetterLooks.length}`);
+}
 const shieldShape = 'M32 3L57 11V30C57 45 46 55 32 61C18 55 7 45 7 30V11Z';
-fetterIcons.forEach(([g, colour], i) => add(`Fetter/Fetter_${i}.png`, 64, 64, null, (d) => {
+fetterLooks.forEach(([g, colour], i) => add(`Fetter/Fetter_${i}.png`, 64, 64, null, (d) => {
   const fill = d.linear([[0, P.lighten(colour, 0.25)], [1, P.darken(colour, 0.4)]]);
   const rim = d.linear([[0, P.goldLight], [1, P.goldDeep]]);
   return [
@@ -182,26 +224,29 @@ flagCountries.forEach((c, i) => add(`Flag/Flag_${i}.png`, 60, 40, null, (d) => {
 }));
 
 // ---- Board decorations -------------------------------------------------------------------
-// Muted so that cards stay the brightest things on the board.
-const sceneObjs = [
+// Ids 0.. follow scene_art.json; the ones after it are spare kinds a scene may add. Muted so
+// that cards stay the brightest things on the board.
+const sceneLooks = [
+  ['grass', 90, '#7aa04a', '#34561e'], // Grass tuft
+  ['flowers', 90, '#e8a0c0', '#8a3a6a'], // Flowers
+  ['stone-pile', 96, '#9a9488', '#4a463e'], // Pebbles
+  ['mushrooms', 90, '#d08a6a', '#6a3a2a'], // Mushrooms
+  ['berry-bush', 110, '#5a8a4a', '#24401e'], // Shrub
+  ['butterfly', 72, '#f0c070', '#c0602a'], // Butterfly
+  ['falling-leaf', 72, '#d09a4a', '#7a4a1e'], // Fallen leaves
   ['pine-tree', 150, '#4f7a4a', '#1f3a24'],
   ['beech', 150, '#6a8a3e', '#2a4a22'],
   ['willow-tree', 150, '#8aa86a', '#3a5a32'],
-  ['fruit-tree', 140, '#7a9a4a', '#3a5022'],
   ['rock', 110, '#8a8e96', '#42464e'],
-  ['stone-pile', 100, '#9a9488', '#4a463e'],
-  ['grass', 90, '#7aa04a', '#34561e'],
-  ['high-grass', 100, '#8aa85a', '#3e5a24'],
-  ['flowers', 90, '#e8a0c0', '#8a3a6a'],
-  ['sunflower', 100, '#f0c040', '#8a6a1e'],
-  ['mushrooms', 90, '#d08a6a', '#6a3a2a'],
-  ['berry-bush', 110, '#5a8a4a', '#24401e'],
-  ['stump-regrowth', 100, '#9a7a5a', '#4a3422'],
   ['fern', 100, '#6aa05a', '#2a4a22'],
-  ['dandelion-flower', 90, '#f0f0e0', '#8a9a7a'],
-  ['falling-leaf', 70, '#d09a4a', '#7a4a1e'],
+  ['stump-regrowth', 100, '#9a7a5a', '#4a3422'],
+  ['sunflower', 100, '#f0c040', '#8a6a1e'],
 ];
-sceneObjs.forEach(([g, size, top, bottom], i) => add(`SceneObj/SceneObj_${i}.png`, size, size, null, (d) => {
+const sceneArt = readArt('scene_art.json');
+if (sceneArt && sceneArt.length > sceneLooks.length) {
+  throw new Error(`scene_art.json lists ${sceneArt.length} decorations, content.js draws ${sceneLooks.length}`);
+}
+sceneLooks.forEach(([g, size, top, bottom], i) => add(`SceneObj/SceneObj_${i}.png`, size, size, null, (d) => {
   const fill = d.linear([[0, top], [1, bottom]]);
   const s = size - 12;
   return [
@@ -210,4 +255,4 @@ sceneObjs.forEach(([g, size, top, bottom], i) => add(`SceneObj/SceneObj_${i}.png
   ].join('');
 }));
 
-module.exports = { sprites, missing, sceneObjs, fetterIcons };
+module.exports = { sprites, missing };
