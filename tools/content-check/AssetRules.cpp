@@ -131,7 +131,7 @@ void AssetRules::Check(const Content& content, ViolationList& out) {
     if (entry == nullptr || entry->key != wanted.key) {
       out.Add(wanted.key, "not in " + catalogName + " (" + wanted.use + ")");
     } else if (entry->type != wanted.type) {
-      out.Add(wanted.key, std::string("is a ") + wf::AssetEntry::TypeName(entry->type) + " asset; " + wanted.use + " must be a " +
+      out.Add(wanted.key, std::string("is of type ") + wf::AssetEntry::TypeName(entry->type) + "; " + wanted.use + " must be of type " +
                               wf::AssetEntry::TypeName(wanted.type));
     }
   }
