@@ -6,6 +6,7 @@
 
 #include "board/BoardArt.h"
 #include "board/CardDraggable.h"
+#include "board/CraftEngine.h"
 #include "board/MainGame.h"
 #include "core/BusinessData.h"
 #include "core/CardType.h"
@@ -287,24 +288,31 @@ void CardBase::NewDayStart() {
   UpdateOtherInfo();
 }
 
-void CardBase::Craft() {}
+void CardBase::Craft() { CraftEngine::Craft(*this); }
 
-void CardBase::StopCraft() {}
+void CardBase::StopCraft() { CraftEngine::StopCraft(*this); }
 
 void CardBase::BroadcastTimeToCards(float time) {
   // A card's life does not advance while it crafts itself.
-  if (isInteract) return;
+  if (isInteract) {
+    CraftEngine::AdvanceCraftBar(*this, time);
+    return;
+  }
   if (lifeSlider != nullptr && lifeSlider->GetGameObject()->IsActiveSelf()) {
     lifeSlider->SetValue(lifeSlider->GetValue() + time);
     if (lifeSlider->GetNormalizedValue() >= 1.0f) EndOfLifetime();
   }
 }
 
-void CardBase::GetNewCard(const std::vector<int>&, const std::vector<float>&) {}
+void CardBase::GetNewCard(const std::vector<int>& ids, const std::vector<float>& odds) {
+  CraftEngine::GetNewCard(*this, ids, odds);
+}
 
-void CardBase::GetNewCard(const std::vector<float>&, const std::vector<float>&) {}
+void CardBase::GetNewCard(const std::vector<float>& ids, const std::vector<float>& odds) {
+  CraftEngine::GetNewCard(*this, ids, odds);
+}
 
-void CardBase::RemoveCard(const std::vector<CardBase*>&) {}
+void CardBase::RemoveCard(const std::vector<CardBase*>& cards) { CraftEngine::RemoveCard(cards); }
 
 void CardBase::ListenToTime() {
   if (MainGame::Instance == nullptr) return;
