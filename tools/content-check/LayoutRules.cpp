@@ -235,16 +235,6 @@ void CheckShop(std::size_t i, const Card& card, ViolationList& out) {
   if (card.values2.empty()) out.Add(at + ".values2", "a shop pool needs at least 1 card id, has 0");
 }
 
-void CheckChest(std::size_t i, const Card& card, ViolationList& out) {
-  const std::string values = Place::Field("cards", i, "values");
-  if (card.values.empty()) {
-    out.Add(values, "a Chest needs its kind as its last value");
-  } else if (!IsWhole(card.values.back()) || card.values.back() < 0) {
-    out.Add(Index(values, card.values.size() - 1), "the chest kind must be a whole number of at least 0, is " +
-                                                       Place::Number(card.values.back()));
-  }
-}
-
 void CheckAttributeItem(std::size_t i, const Card& card, const ConfigManager& config, ViolationList& out) {
   const std::string values = Place::Field("cards", i, "values");
   if (card.values.size() != 2) {
@@ -265,7 +255,6 @@ void CheckCards(const ConfigManager& config, ViolationList& out) {
       case CardType::Material: CheckMaterial(i, card, config, out); break;
       case CardType::Field: CheckField(i, card, out); break;
       case CardType::Businessman: CheckShop(i, card, out); break;
-      case CardType::Chest: CheckChest(i, card, out); break;
       default: break;
     }
     if (i >= firstAttributeItem && i <= lastAttributeItem) CheckAttributeItem(i, card, config, out);

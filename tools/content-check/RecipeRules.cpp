@@ -121,7 +121,7 @@ void RequireDrops(const Candidates& cards, const ConfigManager& config, Violatio
     const std::string at = Place::Item("cards", static_cast<std::size_t>(id));
     for (std::size_t k = 0; k < card.values2.size(); ++k) {
       const std::string problem = ReferenceRules::IdProblem(card.values2[k], config.cards.size(), "cards");
-      if (!problem.empty()) out.Add(at + ".values2[" + std::to_string(k) + "]", "a dropped card: " + problem);
+      if (!problem.empty()) out.Add(at + ".values2[" + std::to_string(k) + "]", problem);
     }
     for (std::size_t k = 0; k < card.values3.size(); ++k) {
       const float q = card.values3[k];
@@ -144,7 +144,20 @@ void RequireOddsDrops(const Candidates& cards, const ConfigManager& config, Viol
     }
     for (std::size_t k = 0; k < card.values2.size(); ++k) {
       const std::string problem = ReferenceRules::IdProblem(card.values2[k], config.cards.size(), "cards");
-      if (!problem.empty()) out.Add(at + ".values2[" + std::to_string(k) + "]", "a dropped card: " + problem);
+      if (!problem.empty()) out.Add(at + ".values2[" + std::to_string(k) + "]", problem);
+    }
+  }
+}
+
+void RequireChestKind(const Candidates& cards, const ConfigManager& config, const std::string& role, ViolationList& out) {
+  for (int id : cards.ids) {
+    const std::vector<float>& values = config.cards[static_cast<std::size_t>(id)].values;
+    const std::string at = Place::Field("cards", static_cast<std::size_t>(id), "values");
+    if (values.empty()) {
+      out.Add(at, role + ": it has no values");
+    } else if (!(std::floor(values.back()) == values.back() && values.back() >= 0)) {
+      out.Add(at + "[" + std::to_string(values.size() - 1) + "]", role + ": the kind must be a whole number of at least 0, is " +
+                                                              Place::Number(values.back()));
     }
   }
 }
@@ -305,7 +318,10 @@ void CheckOutcome(std::size_t i, const CraftingRecipe& recipe, const ConfigManag
       }
       break;
     case 19:
-      if (lock) RequireType(*lock, config, {static_cast<int>(CardType::Chest)}, lockRole + "the chest it opens", out);
+      if (lock) {
+        RequireType(*lock, config, {static_cast<int>(CardType::Chest)}, lockRole + "the chest it opens", out);
+        RequireChestKind(*lock, config, lockRole + "a chest whose last value is its kind", out);
+      }
       break;
     case 20:
       // Every lock card is merged; with the whole stack matched, those are all required ids.

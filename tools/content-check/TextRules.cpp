@@ -118,9 +118,16 @@ void CheckTemplate(const Scope& s, const std::string& at, const std::string& tex
   for (std::size_t pos : braces.stray) {
     s.out.Add(at, "stray \"" + std::string(1, text[pos]) + "\" at byte " + std::to_string(pos) + "; placeholders are {abc}");
   }
+  std::set<std::string> seen;
   for (std::size_t i = 0; i < braces.placeholders.size(); ++i) {
     const Placeholder& placeholder = braces.placeholders[i];
     const std::string name = "placeholder {" + placeholder.digits + "}";
+    // Every copy of a placeholder's text takes the value of the first, and the copy still uses up a value.
+    if (!seen.insert(placeholder.digits).second) {
+      s.out.Add(at, name + " appears twice: the second shows the first's value and value " + std::to_string(i) +
+                        " is never shown; vary its first digit");
+      continue;
+    }
     if (i >= layout.size()) {
       s.out.Add(at, name + " is number " + std::to_string(i + 1) + ", but " + owner + " has " + std::to_string(layout.size()) +
                       " values: it would show \"null\"");
@@ -138,15 +145,16 @@ void CheckTemplate(const Scope& s, const std::string& at, const std::string& tex
     }
     const std::string key = TokenKeyBefore(text, placeholder.pos);
     if (key.empty()) continue;
+    const std::string token = "token " + key + "_{" + placeholder.digits + "} is placeholder " + std::to_string(i + 1) +
+                              " and so takes value " + std::to_string(i);
+    const std::string order = " (placeholders take the values in the order they stand, whatever their digits)";
     const std::string wanted = ValueLayout::TokenKey(layout[i]);
     if (wanted.empty()) {
-      s.out.Add(at, "token " + key + "_" + name + " is built from value " + std::to_string(i) +
-                      ", an amount, not from an id or an enumeration");
+      s.out.Add(at, token + ", an amount, not an id or an enumeration" + order);
     } else if (wanted != key) {
-      s.out.Add(at, "token " + key + "_" + name + " is built from value " + std::to_string(i) + ", which holds " +
-                      ValueLayout::Name(layout[i]) + " (token " + wanted + "_)");
+      s.out.Add(at, token + ", which holds " + ValueLayout::Name(layout[i]) + " (token " + wanted + "_)" + order);
     } else if (percent == '1' || sign == '1') {
-      s.out.Add(at, "token " + key + "_" + name + " must not mark its number as a percentage or signed");
+      s.out.Add(at, token + "; a token's number must not be marked as a percentage or signed");
     }
   }
 }
