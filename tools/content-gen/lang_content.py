@@ -1,8 +1,9 @@
 """Language tables indexed by content: card names and descriptions, buff names and texts, skill
 texts, set and passive names, quest formats, tutorial lines and the recipe guide.
 
-Skill logic texts are filled with a skill's values in order: placeholder i takes value i, its
-second digit 1 shows a percentage, and its first digit only keeps the placeholders distinct.
+Skill logic texts are filled with a skill's values in order: the i-th placeholder of a text takes
+value i, so the placeholders stand in the order of the logic's value layout; a second digit 1
+shows a percentage, and the first digit only keeps equal-looking placeholders distinct.
 Tokens such as property_{200} become names once the number is in (property_0 is Power).
 """
 import buffs as B
@@ -12,25 +13,25 @@ import passives as P
 
 SKILL_DES = [("耗时：", "Cost: "), ("目标：", "Target: ")]
 
-_ATTACK_ZH = "\n对{000}个目标攻击{100}次，每次造成相当于property_{200}{310}的伤害（dmgType_{400}·dmgType_{500}）"
-_ATTACK_EN = "\nHits {000} target(s) {100} time(s), each for {310} of property_{200} (dmgType_{400}, dmgType_{500})"
+_ATTACK_ZH = "\n对{000}个目标攻击{100}次，每次造成property_{200}×{310}的伤害（dmgType_{400}·dmgType_{500}）"
+_ATTACK_EN = "\nHits {000} target(s) {100} time(s) for property_{200} × {310} (dmgType_{400}, dmgType_{500})"
 
 SKILL_LOGIC = [
     (_ATTACK_ZH, _ATTACK_EN),
-    ("\n为{000}个目标治疗{100}次，每次恢复相当于property_{200}{310}的生命",
-     "\nHeals {000} target(s) {100} time(s), each for {310} of property_{200}"),
-    ("\n为{000}个目标施加buff_{300}，层数相当于property_{100}的{210}",
-     "\nGives {000} target(s) buff_{300}, stacks equal to {210} of property_{100}"),
-    ("\n召唤character_{200}助战，等级相当于property_{000}的{110}；幸运时召唤character_{300}",
-     "\nSummons character_{200} at a level of {110} of property_{000}; with luck, character_{300}"),
+    ("\n为{000}个目标治疗{100}次，每次恢复property_{200}×{310}的生命",
+     "\nHeals {000} target(s) {100} time(s) for property_{200} × {310}"),
+    ("\n为{000}个目标施加property_{100}×{210}层buff_{300}",
+     "\nGives {000} target(s) property_{100} × {210} stacks of buff_{300}"),
+    ("\n召唤等级为property_{000}×{110}的character_{200}助战；幸运时改为character_{300}",
+     "\nSummons a level property_{000} × {110} character_{200}; with luck, character_{300}"),
     (_ATTACK_ZH + "，并施加{600}层buff_{700}", _ATTACK_EN + ", then gives {600} stack(s) of buff_{700}"),
     ("\n为{000}个目标施加{100}层buff_{200}", "\nGives {000} target(s) {100} stack(s) of buff_{200}"),
-    ("\n对{000}个目标攻击{100}次，每次造成相当于param_{200}{310}的伤害（dmgType_{400}·dmgType_{500}）",
-     "\nHits {000} target(s) {100} time(s), each for {310} of param_{200} (dmgType_{400}, dmgType_{500})"),
-    ("\n嘲讽{000}个目标，其仇恨增加相当于property_{100}{210}的数值",
-     "\nTaunts {000} target(s), raising their hatred by {210} of property_{100}"),
-    ("\n变身为character_{200}，等级相当于property_{000}的{110}",
-     "\nTransforms into character_{200} at a level of {110} of property_{000}"),
+    ("\n对{000}个目标攻击{100}次，每次造成param_{200}×{310}的伤害（dmgType_{400}·dmgType_{500}）",
+     "\nHits {000} target(s) {100} time(s) for param_{200} × {310} (dmgType_{400}, dmgType_{500})"),
+    ("\n嘲讽{000}个目标，其仇恨增加property_{100}×{210}",
+     "\nTaunts {000} target(s), adding property_{100} × {210} to their hatred"),
+    ("\n变身为等级property_{000}×{110}的character_{200}",
+     "\nTransforms at level property_{000} × {110} into character_{200}"),
 ]
 
 # By quest kind; {0} and {1} are the kind's arguments.
