@@ -371,7 +371,7 @@ def stat():
         E.SUM_LIMIT: ("召唤物数量上限", "summon limit"),
         E.SUM_DUR: ("召唤物持续回合", "summon turns"),
         E.ALL_ATTR: ("全属性", "all attributes"),
-        E.REVIVE_COUNT: ("复活次数", "revives"),
+        E.REVIVE_COUNT: ("复活次数", "revive(s)"),
         E.PHYS_TAKEN: ("受到dmgType_2伤害", "dmgType_2 damage taken"),
         E.FIRE_TAKEN: ("受到dmgType_3伤害", "dmgType_3 damage taken"),
         E.WATER_TAKEN: ("受到dmgType_4伤害", "dmgType_4 damage taken"),
