@@ -27,6 +27,7 @@
 #include "platform/scene/TemplateRegistry.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "presentation/Language.h"
 #include "presentation/LanguageManager.h"
