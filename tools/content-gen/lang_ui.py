@@ -439,14 +439,15 @@ def param():
 
 
 def card_type():
-    """Card kinds by CardType, for the quest line."""
+    """Card kinds by CardType, for the quest line. English names start with a consonant, since
+    the quest texts put "a" before them."""
     return _by_value({
         E.PLAYER: ("角色", "Character"),
-        E.FIELD: ("区域", "Area"),
-        E.MATERIAL: ("物品", "Item"),
+        E.FIELD: ("区域", "Field"),
+        E.MATERIAL: ("物品", "Material"),
         E.ACTION: ("工坊", "Workshop"),
         E.EVENT: ("资源", "Source"),
-        E.ENEMY: ("敌人", "Enemy"),
+        E.ENEMY: ("敌人", "Foe"),
         E.CONSUMABLE: ("消耗品", "Consumable"),
         E.SKILL: ("技能", "Skill"),
         E.CHEST: ("宝箱", "Chest"),
