@@ -25,7 +25,8 @@ void ExpectCases(const std::vector<Case>& cases) {
     c.mutate(config, pack);
     const ViolationList found = ContentFixture::Check(config, {pack});
     EXPECT_TRUE(ContentFixture::Has(found, c.where, c.words))
-        << c.name << ": expected \"" << c.where << ": ..." << c.words << "...\" in\n" << ContentFixture::Dump(found);
+        << c.name << ": expected \"" << c.where << ": ..." << c.words << "...\" in\n"
+        << ContentFixture::Dump(found);
   }
 }
 
@@ -47,11 +48,13 @@ TEST(CheckerTest, SchemaFaultsNameRecordAndField) {
        "is a fraction"},
       {"missing field", [](wf::Json& c, wf::Json&) { c["cards"][3].erase("lifetime"); }, "cards[3].lifetime",
        "the game would use its default"},
-      {"unknown field", [](wf::Json& c, wf::Json&) { c["cards"][3]["colour"] = 1; }, "cards[3].colour", "not a field of Card"},
+      {"unknown field", [](wf::Json& c, wf::Json&) { c["cards"][3]["colour"] = 1; }, "cards[3].colour",
+       "not a field of Card"},
       {"affix without values", [](wf::Json& c, wf::Json&) { c["fetters"][0]["affix"].erase("values"); },
        "fetters[0].affix.values", "missing"},
       {"missing list", [](wf::Json& c, wf::Json&) { c.erase("quests"); }, "quests", "missing"},
-      {"missing table", [](wf::Json&, wf::Json& p) { p.erase("quest"); }, "lang/zh.json quest", "the game would have an empty table"},
+      {"missing table", [](wf::Json&, wf::Json& p) { p.erase("quest"); }, "lang/zh.json quest",
+       "the game would have an empty table"},
       {"number in a table", [](wf::Json&, wf::Json& p) { p["cards"][2] = 7; }, "lang/zh.json cards[2]", "must be text"},
   });
 }
@@ -82,62 +85,84 @@ TEST(CheckerTest, SchemaFieldsAreThoseOfTheGamesRecordClasses) {
 
 TEST(CheckerTest, ReferenceFaultsNameTheStoredId) {
   ExpectCases({
-      {"id out of place", [](wf::Json& c, wf::Json&) { c["cards"][2]["id"] = 5; }, "cards[2].id", "must equal its position"},
+      {"id out of place", [](wf::Json& c, wf::Json&) { c["cards"][2]["id"] = 5; }, "cards[2].id",
+       "must equal its position"},
       {"skill's card", [](wf::Json& c, wf::Json&) { c["skills"][0]["cardId"] = 99; }, "skills[0].cardId",
        "99 is past the end of cards (8 records)"},
-      {"starting skill", [](wf::Json& c, wf::Json&) { c["attributes"][0]["skillIds"] = {4}; }, "attributes[0].skillIds[0]",
-       "past the end of skills"},
+      {"starting skill", [](wf::Json& c, wf::Json&) { c["attributes"][0]["skillIds"] = {4}; },
+       "attributes[0].skillIds[0]", "past the end of skills"},
       {"character's attribute", [](wf::Json& c, wf::Json&) { c["cards"][5]["values"][0] = 3; }, "cards[5].values[0]",
        "the character's attribute: 3 is past the end of attributes"},
       {"fraction as an id", [](wf::Json& c, wf::Json&) { c["cards"][2]["values"][0] = 1.5; }, "cards[2].values[0]",
        "1.5 is not a whole id"},
       {"quest arguments", [](wf::Json& c, wf::Json&) { c["quests"][0]["values"] = {1}; }, "quests[0].values",
        "kind 0 needs 2 values, has 1"},
-      {"quest kind", [](wf::Json& c, wf::Json&) { c["quests"][0]["type"] = 12; }, "quests[0].type", "the chain stops there"},
-      {"player in a wave", [](wf::Json& c, wf::Json&) { c["gameLevels"][0]["enemies"] = {0}; }, "gameLevels[0].enemies[0]",
-       "not an Enemy card"},
-      {"synthesis pass", [](wf::Json& c, wf::Json&) { c["buffs"][3]["autoSynthesize"][1] = 2; }, "buffs[3].autoSynthesize[1]",
-       "the pass must be 0 or 1"},
+      {"quest kind", [](wf::Json& c, wf::Json&) { c["quests"][0]["type"] = 12; }, "quests[0].type",
+       "the chain stops there"},
+      {"player in a wave", [](wf::Json& c, wf::Json&) { c["gameLevels"][0]["enemies"] = {0}; },
+       "gameLevels[0].enemies[0]", "not an Enemy card"},
+      {"synthesis pass", [](wf::Json& c, wf::Json&) { c["buffs"][3]["autoSynthesize"][1] = 2; },
+       "buffs[3].autoSynthesize[1]", "the pass must be 0 or 1"},
       {"missing buff", [](wf::Json& c, wf::Json&) { c["buffs"].erase(20); }, "buffs", "exactly 21"},
-      {"basic attack", [](wf::Json& c, wf::Json&) { c["skills"][0]["logic"] = 1; }, "skills[0].logic", "skill 0 is the basic attack"},
-      {"fixed role", [](wf::Json& c, wf::Json&) {
+      {"basic attack", [](wf::Json& c, wf::Json&) { c["skills"][0]["logic"] = 1; }, "skills[0].logic",
+       "skill 0 is the basic attack"},
+      {"fixed role",
+       [](wf::Json& c, wf::Json&) {
          for (int id = 8; id <= 16; ++id) c["cards"].push_back(ContentFixture::Card(id, id == 16 ? 1 : 6, {1}));
-       }, "cards[16].type", "the main character"},
+       },
+       "cards[16].type", "the main character"},
   });
 }
 
 TEST(CheckerTest, LayoutFaultsNameTheValueArray) {
   ExpectCases({
-      {"short Material", [](wf::Json& c, wf::Json&) { c["cards"][1]["values"] = {2, 0}; }, "cards[1].values",
-       "Material needs at least 3 values (scaled position, affix kind, the affix's values), has 2"},
-      {"Material of the wrong length", [](wf::Json& c, wf::Json&) { c["cards"][1]["values"] = {2, 0, 5, 0, 1}; }, "cards[1].values",
-       "Material of affix kind 0 needs 4 values"},
-      {"quality scales the property", [](wf::Json& c, wf::Json&) { c["cards"][1]["values"][0] = 3; }, "cards[1].values[0]",
-       "holds a PropertyType"},
+      {"short Material",
+       [](wf::Json& c, wf::Json&) {
+         c["cards"][1]["values"] = {2, 0};
+       },
+       "cards[1].values", "Material needs at least 3 values (scaled position, affix kind, the affix's values), has 2"},
+      {"Material of the wrong length",
+       [](wf::Json& c, wf::Json&) {
+         c["cards"][1]["values"] = {2, 0, 5, 0, 1};
+       },
+       "cards[1].values", "Material of affix kind 0 needs 4 values"},
+      {"quality scales the property", [](wf::Json& c, wf::Json&) { c["cards"][1]["values"][0] = 3; },
+       "cards[1].values[0]", "holds a PropertyType"},
       {"Material without fetters", [](wf::Json& c, wf::Json&) { c["cards"][1]["values2"] = wf::Json::array(); },
        "cards[1].values2", "at least one fetter id"},
-      {"growth of the wrong length", [](wf::Json& c, wf::Json&) { c["attributes"][0]["growthValues"][0]["values"] = {2, 2, 0}; },
+      {"growth of the wrong length",
+       [](wf::Json& c, wf::Json&) {
+         c["attributes"][0]["growthValues"][0]["values"] = {2, 2, 0};
+       },
        "attributes[0].growthValues[0].values", "affix kind 0 needs 2 values, has 3"},
       {"growth of another kind", [](wf::Json& c, wf::Json&) { c["attributes"][0]["growthValues"][0]["id"] = 4; },
        "attributes[0].growthValues[0].id", "only growth of kind 0"},
       {"chance out of range", [](wf::Json& c, wf::Json&) { c["passiveSkills"][2]["affixes"][0]["values"][1] = 11; },
        "passiveSkills[2].affixes[0].values[1]", "11 is not a ChanceType (0 to 10)"},
-      {"skill layout", [](wf::Json& c, wf::Json&) { c["skills"][0]["values"].erase(5); }, "skills[0].values", "logic 0 needs 6 values"},
-      {"skill growth on an enumeration", [](wf::Json& c, wf::Json&) { c["skills"][0]["upValues"][2] = 1; }, "skills[0].upValues[2]",
-       "must be 0"},
-      {"short skill growth", [](wf::Json& c, wf::Json&) { c["skills"][0]["upValues"] = {0, 0}; }, "skills[0].upValues",
-       "at least as long as values"},
+      {"skill layout", [](wf::Json& c, wf::Json&) { c["skills"][0]["values"].erase(5); }, "skills[0].values",
+       "logic 0 needs 6 values"},
+      {"skill growth on an enumeration", [](wf::Json& c, wf::Json&) { c["skills"][0]["upValues"][2] = 1; },
+       "skills[0].upValues[2]", "must be 0"},
+      {"short skill growth",
+       [](wf::Json& c, wf::Json&) {
+         c["skills"][0]["upValues"] = {0, 0};
+       },
+       "skills[0].upValues", "at least as long as values"},
       {"starting levels", [](wf::Json& c, wf::Json&) { c["attributes"][0]["skillLvs"] = wf::Json::array(); },
        "attributes[0].skillLvs", "at least as long as skillIds"},
       {"short fetter growth", [](wf::Json& c, wf::Json&) { c["fetters"][0]["upValues"] = {1}; }, "fetters[0].upValues",
        "at least as long as the affix"},
-      {"long fetter growth", [](wf::Json& c, wf::Json&) { c["fetters"][0]["upValues"] = {1, 0, 0}; }, "fetters[0].upValues",
-       "the wrong length"},
+      {"long fetter growth",
+       [](wf::Json& c, wf::Json&) {
+         c["fetters"][0]["upValues"] = {1, 0, 0};
+       },
+       "fetters[0].upValues", "the wrong length"},
       {"shop pool", [](wf::Json& c, wf::Json&) { c["cards"][3]["values"].erase(3); }, "cards[3].values",
        "a shop pool needs at least 4 card ids, has 3"},
       {"scene arrays", [](wf::Json& c, wf::Json&) { c["gameScenes"][0]["spawnCounts"] = wf::Json::array(); },
        "gameScenes[0].spawnCounts", "parallel to objIds"},
-      {"scene colour", [](wf::Json& c, wf::Json&) { c["gameScenes"][0]["color"] = "blue"; }, "gameScenes[0].color", "#RRGGBB"},
+      {"scene colour", [](wf::Json& c, wf::Json&) { c["gameScenes"][0]["color"] = "blue"; }, "gameScenes[0].color",
+       "#RRGGBB"},
       {"passive offer", [](wf::Json& c, wf::Json&) { c["passiveSkills"][3]["isGood"] = false; }, "passiveSkills",
        "holds 4 good passives of quality 3"},
   });
@@ -147,13 +172,14 @@ TEST(CheckerTest, RecipeFaultsNameTheCardThatDoesNotFit) {
   ExpectCases({
       {"equip a coin", [](wf::Json& c, wf::Json&) { c["recipes"][0]["mainCards"] = {4}; }, "recipes[0].mainCards",
        "matches card 4 (type 6), but logic 5 reads its top card as equipment"},
-      {"explore a shop", [](wf::Json& c, wf::Json&) { c["recipes"][1]["requiredItems"] = {3}; }, "recipes[1].requiredItems",
-       "a Field to explore"},
+      {"explore a shop", [](wf::Json& c, wf::Json&) { c["recipes"][1]["requiredItems"] = {3}; },
+       "recipes[1].requiredItems", "a Field to explore"},
       {"no lock card", [](wf::Json& c, wf::Json&) { c["recipes"][0]["requireType"] = 7; }, "recipes[0].requireType",
        "matches no lock card"},
       {"odds", [](wf::Json& c, wf::Json&) { c["recipes"][0]["resultChance"] = {1.0}; }, "recipes[0].resultChance",
        "parallel to resultItems"},
-      {"bar never fills", [](wf::Json& c, wf::Json&) { c["recipes"][1]["costTime"] = 0; }, "recipes[1].costTime", "never fills"},
+      {"bar never fills", [](wf::Json& c, wf::Json&) { c["recipes"][1]["costTime"] = 0; }, "recipes[1].costTime",
+       "never fills"},
       {"nothing to draw", [](wf::Json& c, wf::Json&) { c["recipes"][1]["logic"] = 0; }, "recipes[1].resultItems",
        "logic 0 draws one of them"},
   });
@@ -161,18 +187,25 @@ TEST(CheckerTest, RecipeFaultsNameTheCardThatDoesNotFit) {
 
 TEST(CheckerTest, LanguageFaultsNameTheTable) {
   ExpectCases({
-      {"card names", [](wf::Json&, wf::Json& p) { p["cards"] = {"a", "b", "c", "d", "e"}; }, "lang/zh.json cards",
-       "has 5 entries; needs 8 (one per card)"},
-      {"fixed index", [](wf::Json&, wf::Json& p) { p["remind"] = {"a", "b", "c", "{0}"}; }, "lang/zh.json remind",
-       "the game reads index 4, 5, 6, 23"},
+      {"card names",
+       [](wf::Json&, wf::Json& p) {
+         p["cards"] = {"a", "b", "c", "d", "e"};
+       },
+       "lang/zh.json cards", "has 5 entries; needs 8 (one per card)"},
+      {"fixed index",
+       [](wf::Json&, wf::Json& p) {
+         p["remind"] = {"a", "b", "c", "{0}"};
+       },
+       "lang/zh.json remind", "the game reads index 4, 5, 6, 23"},
       {"empty name", [](wf::Json&, wf::Json& p) { p["buffName"][4] = ""; }, "lang/zh.json buffName[4]", "empty"},
       {"tutorial line", [](wf::Json& c, wf::Json&) { c["tutorials"][0]["chat"] = 40; }, "lang/zh.json tutorialChat",
        "tutorials[0].chat reads 40"},
-      {"enumeration names", [](wf::Json&, wf::Json& p) {
+      {"enumeration names",
+       [](wf::Json&, wf::Json& p) {
          wf::Json& names = p["callback"];
          names.erase(names.begin() + 26, names.end());
-       }, "lang/zh.json callback",
-       "needs 27 (one per CallbackType)"},
+       },
+       "lang/zh.json callback", "needs 27 (one per CallbackType)"},
   });
   const ViolationList twoChinese =
       ContentFixture::Check(ContentFixture::Config(), {ContentFixture::Pack(0), ContentFixture::Pack(0)});
@@ -183,34 +216,39 @@ TEST(CheckerTest, LanguageFaultsNameTheTable) {
 
 TEST(CheckerTest, TemplateAndTokenFaultsNameTheText) {
   ExpectCases({
-      {"two digits", [](wf::Json&, wf::Json& p) { p["affixInfo"][0] = "{00} property_{100}"; }, "lang/zh.json affixInfo[0]",
-       "must have three digits"},
-      {"percent digit", [](wf::Json&, wf::Json& p) { p["affixInfo"][6] = "{020} stat_{100}"; }, "lang/zh.json affixInfo[6]",
-       "must each be 0 or 1"},
+      {"two digits", [](wf::Json&, wf::Json& p) { p["affixInfo"][0] = "{00} property_{100}"; },
+       "lang/zh.json affixInfo[0]", "must have three digits"},
+      {"percent digit", [](wf::Json&, wf::Json& p) { p["affixInfo"][6] = "{020} stat_{100}"; },
+       "lang/zh.json affixInfo[6]", "must each be 0 or 1"},
       {"more placeholders than values", [](wf::Json&, wf::Json& p) { p["affixInfo"][0] = "{000} {100} {200}"; },
        "lang/zh.json affixInfo[0]", "is number 3, but affix kind 0 has 2 values"},
       {"token from the wrong slot", [](wf::Json&, wf::Json& p) { p["affixInfo"][0] = "{000} chance_{100}"; },
-       "lang/zh.json affixInfo[0]", "token chance_{100} is placeholder 2 and so takes value 1, which holds a PropertyType (token property_)"},
+       "lang/zh.json affixInfo[0]",
+       "token chance_{100} is placeholder 2 and so takes value 1, which holds a PropertyType (token property_)"},
       {"token from an amount", [](wf::Json&, wf::Json& p) { p["affixInfo"][0] = "property_{000} {100}"; },
        "lang/zh.json affixInfo[0]", "takes value 0, an amount, not an id"},
-      {"signed token", [](wf::Json&, wf::Json& p) { p["affixInfo"][0] = "{000} property_{101}"; }, "lang/zh.json affixInfo[0]",
-       "must not be marked as a percentage"},
-      {"repeated placeholder", [](wf::Json&, wf::Json& p) { p["affixInfo"][1] = "{000} {000}"; }, "lang/zh.json affixInfo[1]",
-       "appears twice"},
-      {"stray brace", [](wf::Json&, wf::Json& p) { p["skillLogic"][1] = "heals {000 foes"; }, "lang/zh.json skillLogic[1]",
-       "stray \"{\""},
+      {"signed token", [](wf::Json&, wf::Json& p) { p["affixInfo"][0] = "{000} property_{101}"; },
+       "lang/zh.json affixInfo[0]", "must not be marked as a percentage"},
+      {"repeated placeholder", [](wf::Json&, wf::Json& p) { p["affixInfo"][1] = "{000} {000}"; },
+       "lang/zh.json affixInfo[1]", "appears twice"},
+      {"stray brace", [](wf::Json&, wf::Json& p) { p["skillLogic"][1] = "heals {000 foes"; },
+       "lang/zh.json skillLogic[1]", "stray \"{\""},
       {"token past its table", [](wf::Json&, wf::Json& p) { p["param"][2] = "as buff_40"; }, "lang/zh.json param[2]",
        "names entry 40 of buffName, which has 30"},
       {"unknown key", [](wf::Json&, wf::Json& p) { p["condition"][1] = "when foo_2"; }, "lang/zh.json condition[1]",
        "has no known key"},
-      {"endless expansion", [](wf::Json&, wf::Json& p) { p["param"][0] = "stat_4"; p["stat"][4] = "param_0"; },
+      {"endless expansion",
+       [](wf::Json&, wf::Json& p) {
+         p["param"][0] = "stat_4";
+         p["stat"][4] = "param_0";
+       },
        "lang/zh.json param[0]", "expands into itself (param_0 -> stat_4 -> param_0)"},
       {"token never expanded", [](wf::Json&, wf::Json& p) { p["cardDescription"][0] = "applies buff_2"; },
        "lang/zh.json cardDescription[0]", "shown as written"},
       {"format argument missing", [](wf::Json&, wf::Json& p) { p["remind"][3] = "debt"; }, "lang/zh.json remind[3]",
        "does not show {0}, the new debt"},
-      {"format argument beyond", [](wf::Json&, wf::Json& p) { p["nameChange"][1] = "{0}{1}{2}"; }, "lang/zh.json nameChange[1]",
-       "{2} has no argument"},
+      {"format argument beyond", [](wf::Json&, wf::Json& p) { p["nameChange"][1] = "{0}{1}{2}"; },
+       "lang/zh.json nameChange[1]", "{2} has no argument"},
       {"format without arguments", [](wf::Json&, wf::Json& p) { p["quest"][4] = "equip {0}"; }, "lang/zh.json quest[4]",
        "would show as written"},
   });

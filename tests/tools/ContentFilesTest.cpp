@@ -72,7 +72,8 @@ class ContentFilesTest : public ::testing::Test {
 TEST_F(ContentFilesTest, MissingFilesAreNamed) {
   const ViolationList found = Load();
   EXPECT_TRUE(ContentFixture::Has(found, "catalog.json", "missing")) << ContentFixture::Dump(found);
-  EXPECT_TRUE(ContentFixture::Has(found, "config/config.json", "missing: the configuration asset has not been written"));
+  EXPECT_TRUE(
+      ContentFixture::Has(found, "config/config.json", "missing: the configuration asset has not been written"));
   EXPECT_TRUE(ContentFixture::Has(found, "lang", "no language pack"));
 }
 
@@ -107,7 +108,8 @@ TEST_F(ContentFilesTest, AssetFaultsNameTheKey) {
   EXPECT_TRUE(ContentFixture::Has(found, "CardIcon/Card_3.png", "not in catalog.json (the picture of card 3)"))
       << ContentFixture::Dump(found);
   EXPECT_TRUE(ContentFixture::Has(found, "lang/zh.json", "with the label \"Language\""));
-  EXPECT_TRUE(ContentFixture::Has(found, "Sound/Glug.mp3", "is of type text; a sound the game plays must be of type audio"));
+  EXPECT_TRUE(
+      ContentFixture::Has(found, "Sound/Glug.mp3", "is of type text; a sound the game plays must be of type audio"));
   EXPECT_TRUE(ContentFixture::Has(found, "catalog.json", "repeats the key \"Sound/Glug.mp3\""));
   EXPECT_TRUE(ContentFixture::Has(found, "Fetter/Fetter_0.png", "its file sprites/none.png is missing"));
   EXPECT_TRUE(ContentFixture::Has(found, "lang/en.json", "not valid JSON"));

@@ -20,28 +20,36 @@ std::vector<Wanted> WantedAssets(const Content& content) {
   auto picture = [&wanted](const std::string& prefix, std::size_t id, const std::string& use) {
     wanted.push_back({IconPath::Key(prefix, static_cast<int>(id)), use, wf::AssetType::Sprite});
   };
-  for (int q = 0; q < EnumSizes::cardQuality; ++q) picture(IconPath::cardBg, q, "the card background of quality " + std::to_string(q));
-  for (int p = 0; p < EnumSizes::property; ++p) picture(IconPath::property, p, "the icon of PropertyType " + std::to_string(p));
-  for (int c = 0; c < EnumSizes::chance; ++c) picture(IconPath::chance, c, "the icon of ChanceType " + std::to_string(c));
+  for (int q = 0; q < EnumSizes::cardQuality; ++q)
+    picture(IconPath::cardBg, q, "the card background of quality " + std::to_string(q));
+  for (int p = 0; p < EnumSizes::property; ++p)
+    picture(IconPath::property, p, "the icon of PropertyType " + std::to_string(p));
+  for (int c = 0; c < EnumSizes::chance; ++c)
+    picture(IconPath::chance, c, "the icon of ChanceType " + std::to_string(c));
   if (content.config) {
     const ConfigManager& config = *content.config;
-    for (std::size_t i = 0; i < config.cards.size(); ++i) picture(IconPath::cardIcon, i, "the picture of card " + std::to_string(i));
-    for (std::size_t i = 0; i < config.buffs.size(); ++i) picture(IconPath::buffIcon, i, "the icon of buff " + std::to_string(i));
-    for (std::size_t i = 0; i < config.fetters.size(); ++i) picture(IconPath::fetterIcon, i, "the icon of fetter " + std::to_string(i));
+    for (std::size_t i = 0; i < config.cards.size(); ++i)
+      picture(IconPath::cardIcon, i, "the picture of card " + std::to_string(i));
+    for (std::size_t i = 0; i < config.buffs.size(); ++i)
+      picture(IconPath::buffIcon, i, "the icon of buff " + std::to_string(i));
+    for (std::size_t i = 0; i < config.fetters.size(); ++i)
+      picture(IconPath::fetterIcon, i, "the icon of fetter " + std::to_string(i));
     std::set<int> objects;
     for (const GameScene& scene : config.gameScenes) objects.insert(scene.objIds.begin(), scene.objIds.end());
     for (int id : objects) {
       if (id >= 0) picture(IconPath::sceneObj, static_cast<std::size_t>(id), "decoration " + std::to_string(id));
     }
   } else {
-    for (int i = 0; i < EnumSizes::buffGuide; ++i) picture(IconPath::buffIcon, static_cast<std::size_t>(i), "the icon of buff " + std::to_string(i));
+    for (int i = 0; i < EnumSizes::buffGuide; ++i)
+      picture(IconPath::buffIcon, static_cast<std::size_t>(i), "the icon of buff " + std::to_string(i));
   }
   for (const Content::Pack& pack : content.packs) {
     if (pack.language && pack.language->id >= 0) {
       picture(IconPath::flagIcon, static_cast<std::size_t>(pack.language->id), "the flag of " + pack.file);
     }
   }
-  for (const std::string& key : AssetRules::SoundKeys()) wanted.push_back({key, "a sound the game plays", wf::AssetType::Audio});
+  for (const std::string& key : AssetRules::SoundKeys())
+    wanted.push_back({key, "a sound the game plays", wf::AssetType::Audio});
   return wanted;
 }
 
@@ -131,8 +139,8 @@ void AssetRules::Check(const Content& content, ViolationList& out) {
     if (entry == nullptr || entry->key != wanted.key) {
       out.Add(wanted.key, "not in " + catalogName + " (" + wanted.use + ")");
     } else if (entry->type != wanted.type) {
-      out.Add(wanted.key, std::string("is of type ") + wf::AssetEntry::TypeName(entry->type) + "; " + wanted.use + " must be of type " +
-                              wf::AssetEntry::TypeName(wanted.type));
+      out.Add(wanted.key, std::string("is of type ") + wf::AssetEntry::TypeName(entry->type) + "; " + wanted.use +
+                              " must be of type " + wf::AssetEntry::TypeName(wanted.type));
     }
   }
 }

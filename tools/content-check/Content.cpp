@@ -67,7 +67,8 @@ Content Content::Load(const std::filesystem::path& folder, ViolationList& out) {
     }
   }
   if (packFiles.empty()) {
-    out.Add(std::string(langFolder), "no language pack: no .json file under lang/ and none labelled \"Language\" in the catalog");
+    out.Add(std::string(langFolder),
+            "no language pack: no .json file under lang/ and none labelled \"Language\" in the catalog");
   }
   return content;
 }
@@ -91,8 +92,7 @@ void Content::ReadConfig(std::string_view text, ViolationList& out) {
   try {
     config = configJson->get<ConfigManager>();
   } catch (const wf::Json::exception& e) {
-    out.Add(where, std::string("the game cannot read it (") + e.what() +
-                       "); checks that need the records are skipped");
+    out.Add(where, std::string("the game cannot read it (") + e.what() + "); checks that need the records are skipped");
   }
 }
 
@@ -106,8 +106,8 @@ void Content::ReadPack(std::string file, std::string_view text, ViolationList& o
     try {
       pack.language = pack.json.get<Language>();
     } catch (const wf::Json::exception& e) {
-      out.Add(pack.file, std::string("the game cannot read it (") + e.what() +
-                             "); checks that need its tables are skipped");
+      out.Add(pack.file,
+              std::string("the game cannot read it (") + e.what() + "); checks that need its tables are skipped");
     }
   }
   packs.push_back(std::move(pack));

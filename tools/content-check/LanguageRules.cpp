@@ -7,6 +7,7 @@
 
 #include "tools/content-check/EnumSizes.h"
 #include "tools/content-check/PackTables.h"
+#include "tools/content-check/Place.h"
 
 namespace {
 
@@ -68,17 +69,19 @@ std::vector<Coverage> CoveredTables(const Content& content) {
 }
 
 // Indices read through a record field: card descriptions and tutorial lines.
-void CheckFieldIndices(const Content::Pack& pack, const PackTables& tables, const ConfigManager& config, ViolationList& out) {
+void CheckFieldIndices(const Content::Pack& pack, const PackTables& tables, const ConfigManager& config,
+                       ViolationList& out) {
   const std::vector<std::string>& descriptions = tables.Get("cardDescription");
   for (std::size_t i = 0; i < config.cards.size(); ++i) {
     const int d = config.cards[i].description;
     if (d < 0) continue;  // a reference fault
     if (static_cast<std::size_t>(d) >= descriptions.size()) {
-      out.Add(pack.file + " cardDescription",
-              "has " + std::to_string(descriptions.size()) + " entries; cards[" + std::to_string(i) + "].description reads " +
-                  std::to_string(d) + " (the game would show the last one instead)");
+      out.Add(pack.file + " cardDescription", "has " + Place::Count(descriptions.size(), "entry", "entries") +
+                                                  "; cards[" + std::to_string(i) + "].description reads " +
+                                                  std::to_string(d) + " (the game would show the last one instead)");
     } else if (descriptions[static_cast<std::size_t>(d)].empty()) {
-      out.Add(pack.file + " cardDescription[" + std::to_string(d) + "]", "empty, but cards[" + std::to_string(i) + "] shows it");
+      out.Add(pack.file + " cardDescription[" + std::to_string(d) + "]",
+              "empty, but cards[" + std::to_string(i) + "] shows it");
     }
   }
   const std::vector<std::string>& lines = tables.Get("tutorialChat");
@@ -86,10 +89,11 @@ void CheckFieldIndices(const Content::Pack& pack, const PackTables& tables, cons
     const int chat = config.tutorials[i].chat;
     if (chat < 0) continue;
     if (static_cast<std::size_t>(chat) >= lines.size()) {
-      out.Add(pack.file + " tutorialChat", "has " + std::to_string(lines.size()) + " entries; tutorials[" + std::to_string(i) +
-                                               "].chat reads " + std::to_string(chat));
+      out.Add(pack.file + " tutorialChat", "has " + Place::Count(lines.size(), "entry", "entries") + "; tutorials[" +
+                                               std::to_string(i) + "].chat reads " + std::to_string(chat));
     } else if (lines[static_cast<std::size_t>(chat)].empty()) {
-      out.Add(pack.file + " tutorialChat[" + std::to_string(chat) + "]", "empty, but tutorials[" + std::to_string(i) + "] shows it");
+      out.Add(pack.file + " tutorialChat[" + std::to_string(chat) + "]",
+              "empty, but tutorials[" + std::to_string(i) + "] shows it");
     }
   }
 }
@@ -101,8 +105,8 @@ void CheckPack(const Content& content, const Content::Pack& pack, ViolationList&
     const std::vector<std::string>& table = tables.Get(coverage.table);
     const std::string at = pack.file + " " + coverage.table;
     if (table.size() < coverage.count) {
-      out.Add(at, "has " + std::to_string(table.size()) + " entries; needs " + std::to_string(coverage.count) + " (one per " +
-                      coverage.per + ")");
+      out.Add(at, "has " + Place::Count(table.size(), "entry", "entries") + "; needs " +
+                      std::to_string(coverage.count) + " (one per " + coverage.per + ")");
     }
     for (std::size_t i = 0; i < table.size() && i < coverage.count; ++i) {
       if (table[i].empty()) out.Add(at + "[" + std::to_string(i) + "]", "empty");
@@ -122,7 +126,7 @@ void CheckPack(const Content& content, const Content::Pack& pack, ViolationList&
     if (!missing.empty()) {
       std::string list;
       for (int index : missing) list += (list.empty() ? "" : ", ") + std::to_string(index);
-      out.Add(at, "has " + std::to_string(table.size()) + " entries; the game reads index " + list);
+      out.Add(at, "has " + Place::Count(table.size(), "entry", "entries") + "; the game reads index " + list);
     }
   }
   if (content.config) CheckFieldIndices(pack, tables, *content.config, out);
@@ -136,13 +140,15 @@ void LanguageRules::Check(const Content& content, ViolationList& out) {
     if (!pack.language) continue;
     const int id = pack.language->id;
     if (const auto found = byId.find(id); found != byId.end()) {
-      out.Add(pack.file + " id", std::to_string(id) + " is also the id of " + found->second + "; the later pack replaces the earlier");
+      out.Add(pack.file + " id",
+              std::to_string(id) + " is also the id of " + found->second + "; the later pack replaces the earlier");
     } else {
       byId.emplace(id, pack.file);
     }
     CheckPack(content, pack, out);
   }
-  const bool anyRead = std::any_of(content.packs.begin(), content.packs.end(), [](const Content::Pack& p) { return p.language.has_value(); });
+  const bool anyRead = std::any_of(content.packs.begin(), content.packs.end(),
+                                   [](const Content::Pack& p) { return p.language.has_value(); });
   if (anyRead && byId.count(0) == 0) {
     out.Add(std::string(Content::langFolder), "no pack has id 0, the language of a first start");
   }

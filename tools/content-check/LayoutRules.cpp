@@ -21,8 +21,8 @@ bool IsWhole(float value) { return std::isfinite(value) && std::floor(value) == 
 void CheckSlots(const std::string& where, const std::vector<float>& values, std::size_t offset,
                 const std::vector<SlotRole>& layout, const ConfigManager& config, ViolationList& out) {
   for (std::size_t k = 0; k < layout.size() && offset + k < values.size(); ++k) {
-    const std::string problem = ValueLayout::CheckSlot(layout[k], values[offset + k], static_cast<int>(config.buffs.size()),
-                                                       static_cast<int>(config.cards.size()));
+    const std::string problem = ValueLayout::CheckSlot(
+        layout[k], values[offset + k], static_cast<int>(config.buffs.size()), static_cast<int>(config.cards.size()));
     if (!problem.empty()) {
       out.Add(Index(where, offset + k), problem);
     } else if (layout[k] == SlotRole::Card) {
@@ -74,11 +74,13 @@ void CheckAttributes(const ConfigManager& config, ViolationList& out) {
     }
     if (attribute.skillLvs.size() < attribute.skillIds.size()) {
       out.Add(Place::Field("attributes", i, "skillLvs"),
-              "has " + std::to_string(attribute.skillLvs.size()) + " levels for " + std::to_string(attribute.skillIds.size()) +
+              "has " + std::to_string(attribute.skillLvs.size()) + " levels for " +
+                  std::to_string(attribute.skillIds.size()) +
                   " starting skills; it must be at least as long as skillIds");
     }
     for (std::size_t k = 0; k < attribute.skillLvs.size(); ++k) {
-      if (attribute.skillLvs[k] < 0) out.Add(Index(Place::Field("attributes", i, "skillLvs"), k), "must not be negative");
+      if (attribute.skillLvs[k] < 0)
+        out.Add(Index(Place::Field("attributes", i, "skillLvs"), k), "must not be negative");
     }
   }
 }
@@ -138,14 +140,14 @@ void CheckSkills(const ConfigManager& config, ViolationList& out) {
     if (layout == nullptr) continue;  // an unknown logic is a reference fault
     const std::string values = Place::Field("skills", i, "values");
     if (skill.values.size() != layout->size()) {
-      out.Add(values, "logic " + std::to_string(skill.logic) + " needs " + std::to_string(layout->size()) + " values (" +
-                          SlotNames(*layout) + "), has " + std::to_string(skill.values.size()));
+      out.Add(values, "logic " + std::to_string(skill.logic) + " needs " + std::to_string(layout->size()) +
+                          " values (" + SlotNames(*layout) + "), has " + std::to_string(skill.values.size()));
     }
     CheckSlots(values, skill.values, 0, *layout, config, out);
     const std::string upValues = Place::Field("skills", i, "upValues");
     if (skill.upValues.size() < skill.values.size()) {
-      out.Add(upValues, "has " + std::to_string(skill.upValues.size()) + " values for " + std::to_string(skill.values.size()) +
-                            "; it must be at least as long as values");
+      out.Add(upValues, "has " + std::to_string(skill.upValues.size()) + " values for " +
+                            std::to_string(skill.values.size()) + "; it must be at least as long as values");
     }
     CheckGrowth(upValues, skill.upValues, *layout, out);
   }
@@ -158,7 +160,8 @@ void CheckMaterial(std::size_t i, const Card& card, const ConfigManager& config,
                         std::to_string(card.values.size()));
     return;
   }
-  if (card.values2.empty()) out.Add(Place::Field("cards", i, "values2"), "a Material needs at least one fetter id to roll");
+  if (card.values2.empty())
+    out.Add(Place::Field("cards", i, "values2"), "a Material needs at least one fetter id to roll");
   const float kind = card.values[1];
   const std::vector<SlotRole>* layout = IsWhole(kind) ? ValueLayout::OfAffix(static_cast<int>(kind)) : nullptr;
   if (layout == nullptr) {
@@ -167,8 +170,8 @@ void CheckMaterial(std::size_t i, const Card& card, const ConfigManager& config,
   }
   if (card.values.size() != layout->size() + 2) {
     out.Add(values, "Material of affix kind " + Place::Number(kind) + " needs " + std::to_string(layout->size() + 2) +
-                        " values (scaled position, kind and " + std::to_string(layout->size()) + " affix values), has " +
-                        std::to_string(card.values.size()));
+                        " values (scaled position, kind and " + std::to_string(layout->size()) +
+                        " affix values), has " + std::to_string(card.values.size()));
     return;
   }
   const float position = card.values[0];
@@ -178,8 +181,8 @@ void CheckMaterial(std::size_t i, const Card& card, const ConfigManager& config,
   } else if (position >= 2) {
     const SlotRole role = (*layout)[static_cast<std::size_t>(position) - 2];
     if (role != SlotRole::Value) {
-      out.Add(values + "[0]", "scales position " + Place::Number(position) + ", which holds " + ValueLayout::Name(role) +
-                                  "; quality must scale an amount or rate");
+      out.Add(values + "[0]", "scales position " + Place::Number(position) + ", which holds " +
+                                  ValueLayout::Name(role) + "; quality must scale an amount or rate");
     }
   }
   CheckSlots(values, card.values, 2, *layout, config, out);
@@ -188,15 +191,17 @@ void CheckMaterial(std::size_t i, const Card& card, const ConfigManager& config,
 void CheckCharacter(std::size_t i, const Card& card, ViolationList& out) {
   const std::string values = Place::Field("cards", i, "values");
   if (card.values.size() < 2) {
-    out.Add(values, "a character needs 2 values (attribute id, starting level), has " + std::to_string(card.values.size()));
+    out.Add(values,
+            "a character needs 2 values (attribute id, starting level), has " + std::to_string(card.values.size()));
   } else if (!IsWhole(card.values[1]) || card.values[1] < 0) {
-    out.Add(values + "[1]", "the starting level must be a whole number of at least 0, is " + Place::Number(card.values[1]));
+    out.Add(values + "[1]",
+            "the starting level must be a whole number of at least 0, is " + Place::Number(card.values[1]));
   }
   // Loot: values2 are the cards dropped at death, values3 their qualities by position.
   const std::string values3 = Place::Field("cards", i, "values3");
   if (card.values3.size() > card.values2.size()) {
-    out.Add(values3, "has " + std::to_string(card.values3.size()) + " qualities for " + std::to_string(card.values2.size()) +
-                         " dropped cards; the extra ones are never read");
+    out.Add(values3, "has " + std::to_string(card.values3.size()) + " qualities for " +
+                         std::to_string(card.values2.size()) + " dropped cards; the extra ones are never read");
   }
   for (std::size_t k = 0; k < card.values3.size(); ++k) {
     if (!IsWhole(card.values3[k]) || card.values3[k] < 0 || card.values3[k] >= EnumSizes::cardQuality) {
@@ -211,18 +216,21 @@ void CheckField(std::size_t i, const Card& card, ViolationList& out) {
   const std::string at = Place::Item("cards", i);
   if (card.values.empty()) out.Add(at + ".values", "a Field needs at least one prize to explore");
   if (card.values2.size() > card.values.size()) {
-    out.Add(at + ".values2", "has " + std::to_string(card.values2.size()) + " weights for " + std::to_string(card.values.size()) + " prizes");
+    out.Add(at + ".values2", "has " + std::to_string(card.values2.size()) + " weights for " +
+                                 std::to_string(card.values.size()) + " prizes");
   }
   if (card.values3.size() > card.values.size()) {
-    out.Add(at + ".values3", "has " + std::to_string(card.values3.size()) + " limits for " + std::to_string(card.values.size()) +
-                                 " prizes; the card keeps one counter per prize");
+    out.Add(at + ".values3", "has " + std::to_string(card.values3.size()) + " limits for " +
+                                 std::to_string(card.values.size()) + " prizes; the card keeps one counter per prize");
   }
   for (std::size_t k = 0; k < card.values2.size(); ++k) {
-    if (!(card.values2[k] >= 0)) out.Add(Index(at + ".values2", k), "a weight must not be negative, is " + Place::Number(card.values2[k]));
+    if (!(card.values2[k] >= 0))
+      out.Add(Index(at + ".values2", k), "a weight must not be negative, is " + Place::Number(card.values2[k]));
   }
   for (std::size_t k = 0; k < card.values3.size(); ++k) {
     if (!IsWhole(card.values3[k]) || card.values3[k] < -1) {
-      out.Add(Index(at + ".values3", k), "a limit is a whole number, -1 for none, is " + Place::Number(card.values3[k]));
+      out.Add(Index(at + ".values3", k),
+              "a limit is a whole number, -1 for none, is " + Place::Number(card.values3[k]));
     }
   }
 }
@@ -230,15 +238,18 @@ void CheckField(std::size_t i, const Card& card, ViolationList& out) {
 void CheckShop(std::size_t i, const Card& card, ViolationList& out) {
   // A restock takes four distinct positions of values, two of values3 and one of values2.
   const std::string at = Place::Item("cards", i);
-  if (card.values.size() < 4) out.Add(at + ".values", "a shop pool needs at least 4 card ids, has " + std::to_string(card.values.size()));
-  if (card.values3.size() < 2) out.Add(at + ".values3", "a shop pool needs at least 2 card ids, has " + std::to_string(card.values3.size()));
+  if (card.values.size() < 4)
+    out.Add(at + ".values", "a shop pool needs at least 4 card ids, has " + std::to_string(card.values.size()));
+  if (card.values3.size() < 2)
+    out.Add(at + ".values3", "a shop pool needs at least 2 card ids, has " + std::to_string(card.values3.size()));
   if (card.values2.empty()) out.Add(at + ".values2", "a shop pool needs at least 1 card id, has 0");
 }
 
 void CheckAttributeItem(std::size_t i, const Card& card, const ConfigManager& config, ViolationList& out) {
   const std::string values = Place::Field("cards", i, "values");
   if (card.values.size() != 2) {
-    out.Add(values, "an attribute item needs 2 values (amount, PropertyType), has " + std::to_string(card.values.size()));
+    out.Add(values,
+            "an attribute item needs 2 values (amount, PropertyType), has " + std::to_string(card.values.size()));
     return;
   }
   CheckSlots(values, card.values, 0, *ValueLayout::OfAffix(0), config, out);
@@ -251,11 +262,20 @@ void CheckCards(const ConfigManager& config, ViolationList& out) {
     const Card& card = config.cards[i];
     switch (static_cast<CardType>(card.type)) {
       case CardType::Player:
-      case CardType::Enemy: CheckCharacter(i, card, out); break;
-      case CardType::Material: CheckMaterial(i, card, config, out); break;
-      case CardType::Field: CheckField(i, card, out); break;
-      case CardType::Businessman: CheckShop(i, card, out); break;
-      default: break;
+      case CardType::Enemy:
+        CheckCharacter(i, card, out);
+        break;
+      case CardType::Material:
+        CheckMaterial(i, card, config, out);
+        break;
+      case CardType::Field:
+        CheckField(i, card, out);
+        break;
+      case CardType::Businessman:
+        CheckShop(i, card, out);
+        break;
+      default:
+        break;
     }
     if (i >= firstAttributeItem && i <= lastAttributeItem) CheckAttributeItem(i, card, config, out);
   }
@@ -277,12 +297,12 @@ void CheckScenes(const ConfigManager& config, ViolationList& out) {
     if (!IsHtmlColour(scene.color)) out.Add(at + ".color", "\"" + scene.color + "\" is not a colour \"#RRGGBB\"");
     const std::size_t n = scene.objIds.size();
     if (scene.spawnCounts.size() != n) {
-      out.Add(at + ".spawnCounts", "has " + std::to_string(scene.spawnCounts.size()) + " entries for " + std::to_string(n) +
-                                       " decorations; it must be parallel to objIds");
+      out.Add(at + ".spawnCounts", "has " + Place::Count(scene.spawnCounts.size(), "entry", "entries") + " for " +
+                                       std::to_string(n) + " decorations; it must be parallel to objIds");
     }
     if (scene.staticImgs.size() != n) {
-      out.Add(at + ".staticImgs", "has " + std::to_string(scene.staticImgs.size()) + " entries for " + std::to_string(n) +
-                                      " decorations; it must be parallel to objIds");
+      out.Add(at + ".staticImgs", "has " + Place::Count(scene.staticImgs.size(), "entry", "entries") + " for " +
+                                      std::to_string(n) + " decorations; it must be parallel to objIds");
     }
     for (std::size_t k = 0; k < scene.spawnCounts.size(); ++k) {
       if (scene.spawnCounts[k] < 0) out.Add(Index(at + ".spawnCounts", k), "must not be negative");

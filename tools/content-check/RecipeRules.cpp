@@ -20,7 +20,9 @@ struct Candidates {
   std::string field;       // where the role is written
 };
 
-bool ValidCard(const ConfigManager& config, int id) { return id >= 0 && static_cast<std::size_t>(id) < config.cards.size(); }
+bool ValidCard(const ConfigManager& config, int id) {
+  return id >= 0 && static_cast<std::size_t>(id) < config.cards.size();
+}
 
 bool ValidType(int type) { return type >= 0 && type < EnumSizes::cardType; }
 
@@ -55,17 +57,23 @@ std::optional<Candidates> TopCards(const ConfigManager& config, const CraftingRe
 }
 
 // The first lock card; none when the recipe's requireType matches without lock cards.
-std::optional<Candidates> FirstLockCards(const ConfigManager& config, const CraftingRecipe& recipe, const std::string& at) {
+std::optional<Candidates> FirstLockCards(const ConfigManager& config, const CraftingRecipe& recipe,
+                                         const std::string& at) {
   const std::string field = at + ".requiredItems";
   const std::vector<int>& items = recipe.requiredItems;
   if (items.empty()) return std::nullopt;
   switch (recipe.requireType) {
     case 0:
-    case 4: return CardsOfIds(config, {items[0]}, field);
-    case 1: return CardsOfIds(config, items, field);
-    case 2: return CardsOfTypes(config, items, field);
-    case 3: return CardsOfTypes(config, {items[0]}, field);
-    default: return std::nullopt;
+    case 4:
+      return CardsOfIds(config, {items[0]}, field);
+    case 1:
+      return CardsOfIds(config, items, field);
+    case 2:
+      return CardsOfTypes(config, items, field);
+    case 3:
+      return CardsOfTypes(config, {items[0]}, field);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -83,7 +91,8 @@ void RequireType(const Candidates& cards, const ConfigManager& config, const std
   }
   for (int id : cards.ids) {
     const int type = config.cards[static_cast<std::size_t>(id)].type;
-    if (!fits(type)) out.Add(cards.field, "matches card " + std::to_string(id) + " (" + TypeText(type) + "), but " + role);
+    if (!fits(type))
+      out.Add(cards.field, "matches card " + std::to_string(id) + " (" + TypeText(type) + "), but " + role);
   }
 }
 
@@ -94,7 +103,7 @@ void RequireValues(const Candidates& cards, const ConfigManager& config, const c
                    const std::string& role, ViolationList& out) {
   for (int id : cards.ids) {
     const Card& card = config.cards[static_cast<std::size_t>(id)];
-    const std::vector<float>& values = std::string(array) == "values" ? card.values
+    const std::vector<float>& values = std::string(array) == "values"    ? card.values
                                        : std::string(array) == "values2" ? card.values2
                                                                          : card.values3;
     if (values.size() < count) {
@@ -104,13 +113,14 @@ void RequireValues(const Candidates& cards, const ConfigManager& config, const c
   }
 }
 
-void RequireFirstValueId(const Candidates& cards, const ConfigManager& config, std::size_t count, const std::string& list,
-                         const std::string& role, ViolationList& out) {
+void RequireFirstValueId(const Candidates& cards, const ConfigManager& config, std::size_t count,
+                         const std::string& list, const std::string& role, ViolationList& out) {
   for (int id : cards.ids) {
     const Card& card = config.cards[static_cast<std::size_t>(id)];
     if (card.values.empty()) continue;  // reported as too short
     const std::string problem = ReferenceRules::IdProblem(card.values[0], count, list);
-    if (!problem.empty()) out.Add(Place::Field("cards", static_cast<std::size_t>(id), "values") + "[0]", role + ": " + problem);
+    if (!problem.empty())
+      out.Add(Place::Field("cards", static_cast<std::size_t>(id), "values") + "[0]", role + ": " + problem);
   }
 }
 
@@ -126,7 +136,8 @@ void RequireDrops(const Candidates& cards, const ConfigManager& config, Violatio
     for (std::size_t k = 0; k < card.values3.size(); ++k) {
       const float q = card.values3[k];
       if (!(std::floor(q) == q && q >= 0 && q < EnumSizes::cardQuality)) {
-        out.Add(at + ".values3[" + std::to_string(k) + "]", "the quality of a dropped card (0 to 5), is " + Place::Number(q));
+        out.Add(at + ".values3[" + std::to_string(k) + "]",
+                "the quality of a dropped card (0 to 5), is " + Place::Number(q));
       }
     }
   }
@@ -139,8 +150,9 @@ void RequireOddsDrops(const Candidates& cards, const ConfigManager& config, Viol
     const std::string at = Place::Item("cards", static_cast<std::size_t>(id));
     if (card.values2.empty()) out.Add(at + ".values2", "a source drawn from needs at least one card id");
     if (!card.values3.empty() && card.values3.size() != card.values2.size()) {
-      out.Add(at + ".values3", "the odds of the drops must be parallel to values2: " + std::to_string(card.values3.size()) +
-                                   " odds for " + std::to_string(card.values2.size()) + " cards");
+      out.Add(at + ".values3",
+              "the odds of the drops must be parallel to values2: " + std::to_string(card.values3.size()) +
+                  " odds for " + std::to_string(card.values2.size()) + " cards");
     }
     for (std::size_t k = 0; k < card.values2.size(); ++k) {
       const std::string problem = ReferenceRules::IdProblem(card.values2[k], config.cards.size(), "cards");
@@ -149,31 +161,35 @@ void RequireOddsDrops(const Candidates& cards, const ConfigManager& config, Viol
   }
 }
 
-void RequireChestKind(const Candidates& cards, const ConfigManager& config, const std::string& role, ViolationList& out) {
+void RequireChestKind(const Candidates& cards, const ConfigManager& config, const std::string& role,
+                      ViolationList& out) {
   for (int id : cards.ids) {
     const std::vector<float>& values = config.cards[static_cast<std::size_t>(id)].values;
     const std::string at = Place::Field("cards", static_cast<std::size_t>(id), "values");
     if (values.empty()) {
       out.Add(at, role + ": it has no values");
     } else if (!(std::floor(values.back()) == values.back() && values.back() >= 0)) {
-      out.Add(at + "[" + std::to_string(values.size() - 1) + "]", role + ": the kind must be a whole number of at least 0, is " +
-                                                              Place::Number(values.back()));
+      out.Add(at + "[" + std::to_string(values.size() - 1) + "]",
+              role + ": the kind must be a whole number of at least 0, is " + Place::Number(values.back()));
     }
   }
 }
 
 void RequireResults(const std::string& at, const CraftingRecipe& recipe, const std::string& why, ViolationList& out) {
-  if (recipe.resultItems.empty()) out.Add(at + ".resultItems", "empty, but logic " + std::to_string(recipe.logic) + " " + why);
+  if (recipe.resultItems.empty())
+    out.Add(at + ".resultItems", "empty, but logic " + std::to_string(recipe.logic) + " " + why);
 }
 
 void RequireResultTypes(const std::string& at, const CraftingRecipe& recipe, const ConfigManager& config,
-                        std::size_t count, const std::vector<int>& wanted, const std::string& role, ViolationList& out) {
+                        std::size_t count, const std::vector<int>& wanted, const std::string& role,
+                        ViolationList& out) {
   for (std::size_t k = 0; k < recipe.resultItems.size() && k < count; ++k) {
     const int id = recipe.resultItems[k];
     if (!ValidCard(config, id)) continue;  // reported as a reference
     const int type = config.cards[static_cast<std::size_t>(id)].type;
     if (std::find(wanted.begin(), wanted.end(), type) == wanted.end()) {
-      out.Add(at + ".resultItems[" + std::to_string(k) + "]", "card " + std::to_string(id) + " (" + TypeText(type) + ") " + role);
+      out.Add(at + ".resultItems[" + std::to_string(k) + "]",
+              "card " + std::to_string(id) + " (" + TypeText(type) + ") " + role);
     }
   }
 }
@@ -181,7 +197,8 @@ void RequireResultTypes(const std::string& at, const CraftingRecipe& recipe, con
 void CheckFields(std::size_t i, const CraftingRecipe& recipe, const ConfigManager& config, ViolationList& out) {
   const std::string at = Place::Item("recipes", i);
   if (recipe.logic < 0 || recipe.logic >= EnumSizes::recipeLogic) {
-    out.Add(at + ".logic", std::to_string(recipe.logic) + " is no outcome (0 to 20): the bar fills and nothing happens");
+    out.Add(at + ".logic",
+            std::to_string(recipe.logic) + " is no outcome (0 to 20): the bar fills and nothing happens");
   }
   if (recipe.logic != 4 && !(recipe.costTime > 0)) {
     out.Add(at + ".costTime", "must be above 0, or the craft bar never fills");
@@ -189,7 +206,8 @@ void CheckFields(std::size_t i, const CraftingRecipe& recipe, const ConfigManage
   for (std::size_t k = 0; k < recipe.mainCards.size(); ++k) {
     const std::string where = at + ".mainCards[" + std::to_string(k) + "]";
     const int value = recipe.mainCards[k];
-    if (recipe.mainCardType == 1 && !ValidType(value)) out.Add(where, std::to_string(value) + " is not a CardType (0 to 9)");
+    if (recipe.mainCardType == 1 && !ValidType(value))
+      out.Add(where, std::to_string(value) + " is not a CardType (0 to 9)");
     if (recipe.mainCardType == 2) {
       const std::string problem = ReferenceRules::IdProblem(value, config.cards.size(), "cards");
       if (!problem.empty()) out.Add(where, problem);
@@ -211,24 +229,40 @@ void CheckFields(std::size_t i, const CraftingRecipe& recipe, const ConfigManage
     if (!problem.empty()) out.Add(at + ".resultItems[" + std::to_string(k) + "]", problem);
   }
   if (!recipe.resultChance.empty() && recipe.resultChance.size() != recipe.resultItems.size()) {
-    out.Add(at + ".resultChance", "must be empty or parallel to resultItems: " + std::to_string(recipe.resultChance.size()) +
-                                      " odds for " + std::to_string(recipe.resultItems.size()) + " results");
+    out.Add(at + ".resultChance",
+            "must be empty or parallel to resultItems: " + std::to_string(recipe.resultChance.size()) + " odds for " +
+                std::to_string(recipe.resultItems.size()) + " results");
   }
   for (std::size_t k = 0; k < recipe.resultChance.size(); ++k) {
     if (!(recipe.resultChance[k] >= 0)) {
-      out.Add(at + ".resultChance[" + std::to_string(k) + "]", "odds must not be negative, are " + Place::Number(recipe.resultChance[k]));
+      out.Add(at + ".resultChance[" + std::to_string(k) + "]",
+              "odds must not be negative, are " + Place::Number(recipe.resultChance[k]));
     }
   }
   if (recipe.isTheGuide) {
     RequireResults(at, recipe, "is a guide recipe, shown by its first result", out);
-    if (recipe.logic == 8 && recipe.mainCards.empty()) out.Add(at + ".mainCards", "empty, but the guide names its first main card");
+    if (recipe.logic == 8 && recipe.mainCards.empty())
+      out.Add(at + ".mainCards", "empty, but the guide names its first main card");
   }
 }
 
 // Logics that act on the first lock card.
 bool UsesFirstLockCard(int logic) {
   switch (logic) {
-    case 2: case 5: case 6: case 7: case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 19: case 20:
+    case 2:
+    case 5:
+    case 6:
+    case 7:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 19:
+    case 20:
       return true;
     default:
       return false;
@@ -299,13 +333,15 @@ void CheckOutcome(std::size_t i, const CraftingRecipe& recipe, const ConfigManag
           const Card& card = config.cards[static_cast<std::size_t>(id)];
           if (card.values.size() != 2) {
             out.Add(Place::Field("cards", static_cast<std::size_t>(id), "values"),
-                    topRole + "an attribute bonus [amount, PropertyType]: needs 2 values, has " + std::to_string(card.values.size()));
+                    topRole + "an attribute bonus [amount, PropertyType]: needs 2 values, has " +
+                        std::to_string(card.values.size()));
           }
         }
       }
       break;
     case 16:
-      if (lock) RequireType(*lock, config, {static_cast<int>(CardType::Businessman)}, lockRole + "the shop it pays", out);
+      if (lock)
+        RequireType(*lock, config, {static_cast<int>(CardType::Businessman)}, lockRole + "the shop it pays", out);
       if (top) RequireValues(*top, config, "values", 1, topRole + "money worth values[0]", out);
       break;
     case 17:
@@ -314,7 +350,8 @@ void CheckOutcome(std::size_t i, const CraftingRecipe& recipe, const ConfigManag
                          "is an opponent, which needs an Enemy card", out);
       if (lock) {
         RequireValues(*lock, config, "values", 1, lockRole + "the giver of the reward card in values[0]", out);
-        RequireFirstValueId(*lock, config, config.cards.size(), "cards", lockRole + "the giver of the reward card in values[0]", out);
+        RequireFirstValueId(*lock, config, config.cards.size(), "cards",
+                            lockRole + "the giver of the reward card in values[0]", out);
       }
       break;
     case 19:

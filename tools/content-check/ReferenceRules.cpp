@@ -107,14 +107,16 @@ void CheckSkills(const ConfigManager& config, ViolationList& out) {
     constexpr int addBuffVfx = 7;
     // Logics whose layout ends in a buff check that slot with the layout already.
     const std::vector<SlotRole>* layout = ValueLayout::OfSkillLogic(skill.logic);
-    const bool layoutChecksIt = layout != nullptr && layout->size() == skill.values.size() && layout->back() == SlotRole::Buff;
+    const bool layoutChecksIt =
+        layout != nullptr && layout->size() == skill.values.size() && layout->back() == SlotRole::Buff;
     if ((skill.type == buffSkill || skill.type == debuffSkill || skill.vfx == addBuffVfx) && !layoutChecksIt) {
       const std::string at = Place::Field("skills", i, "values");
       if (skill.values.empty()) {
         out.Add(at, "a skill that gives a buff must end with the buff's id; it has no values");
       } else {
         const std::string buff = ReferenceRules::IdProblem(skill.values.back(), config.buffs.size(), "buffs");
-        if (!buff.empty()) out.Add(at + "[" + std::to_string(skill.values.size() - 1) + "]", "the buff it gives: " + buff);
+        if (!buff.empty())
+          out.Add(at + "[" + std::to_string(skill.values.size() - 1) + "]", "the buff it gives: " + buff);
       }
     }
   }
@@ -122,7 +124,8 @@ void CheckSkills(const ConfigManager& config, ViolationList& out) {
     out.Add("skills", "empty: every fighter without an enabled skill, and every counter-attack, uses skill 0");
   } else if (const int logic = config.skills[0].logic; logic != 0 && logic != 4 && logic != 6) {
     out.Add(Place::Field("skills", 0, "logic"),
-            "is " + std::to_string(logic) + "; skill 0 is the basic attack and counter-attack, so it must attack (logic 0, 4 or 6)");
+            "is " + std::to_string(logic) +
+                "; skill 0 is the basic attack and counter-attack, so it must attack (logic 0, 4 or 6)");
   }
 }
 
@@ -136,7 +139,8 @@ void CheckBuffs(const ConfigManager& config, ViolationList& out) {
     const std::string at = Place::Field("buffs", i, "autoSynthesize");
     if (synth.empty()) continue;
     if (synth.size() != 3) {
-      out.Add(at, "must be empty or [result buff, pass 0 or 1, stack size]; has " + std::to_string(synth.size()) + " numbers");
+      out.Add(at, "must be empty or [result buff, pass 0 or 1, stack size]; has " + std::to_string(synth.size()) +
+                      " numbers");
       continue;
     }
     const std::string result = ReferenceRules::IdProblem(synth[0], config.buffs.size(), "buffs");
@@ -217,7 +221,8 @@ void CheckScenes(const ConfigManager& config, ViolationList& out) {
   for (std::size_t i = 0; i < config.gameScenes.size(); ++i) {
     const std::vector<int>& objIds = config.gameScenes[i].objIds;
     for (std::size_t k = 0; k < objIds.size(); ++k) {
-      if (objIds[k] < 0) out.Add(Place::Field("gameScenes", i, "objIds") + "[" + std::to_string(k) + "]", "must not be negative");
+      if (objIds[k] < 0)
+        out.Add(Place::Field("gameScenes", i, "objIds") + "[" + std::to_string(k) + "]", "must not be negative");
     }
   }
 }
@@ -243,11 +248,15 @@ void CheckLevels(const ConfigManager& config, ViolationList& out) {
     CheckWaveMembers(Place::Field("gameLevels", i, "bosses"), level.bosses, config, out);
     CheckIds(Place::Field("gameLevels", i, "enemyLoot"), level.enemyLoot, config.cards.size(), "cards", out);
     CheckIds(Place::Field("gameLevels", i, "bossLoot"), level.bossLoot, config.cards.size(), "cards", out);
-    if (level.amount < 1) out.Add(Place::Field("gameLevels", i, "amount"), "an ordinary wave holds 1 to amount enemies, so it must be at least 1");
-    if (level.enemies.empty()) out.Add(Place::Field("gameLevels", i, "enemies"), "empty: an ordinary wave draws from it");
+    if (level.amount < 1)
+      out.Add(Place::Field("gameLevels", i, "amount"),
+              "an ordinary wave holds 1 to amount enemies, so it must be at least 1");
+    if (level.enemies.empty())
+      out.Add(Place::Field("gameLevels", i, "enemies"), "empty: an ordinary wave draws from it");
     if (level.bossAmount < 0) out.Add(Place::Field("gameLevels", i, "bossAmount"), "must not be negative");
     if (level.bossAmount > 0 && level.bosses.empty()) {
-      out.Add(Place::Field("gameLevels", i, "bosses"), "empty, but the boss wave draws " + std::to_string(level.bossAmount) + " from it");
+      out.Add(Place::Field("gameLevels", i, "bosses"),
+              "empty, but the boss wave draws " + std::to_string(level.bossAmount) + " from it");
     }
     if (level.enemyLv < 0) out.Add(Place::Field("gameLevels", i, "enemyLv"), "must not be negative");
     if (level.bossLv < 0) out.Add(Place::Field("gameLevels", i, "bossLv"), "must not be negative");
@@ -293,7 +302,8 @@ void CheckFixedCards(const ConfigManager& config, ViolationList& out) {
   }
   // The new run's second card is plain card data of quality 3.
   if (exists(65) && (IsCharacter(typeOf(65)) || typeOf(65) == static_cast<int>(CardType::Businessman))) {
-    out.Add(Place::Field("cards", 65, "type"), "card 65 starts every run as plain card data, so it cannot be a character or a shop");
+    out.Add(Place::Field("cards", 65, "type"),
+            "card 65 starts every run as plain card data, so it cannot be a character or a shop");
   }
   for (int id = 165; id <= 182; ++id) {
     if (exists(id) && typeOf(id) != static_cast<int>(CardType::Player)) {

@@ -22,38 +22,88 @@ struct ListSpec {
 
 const std::vector<ListSpec>& ConfigSchema() {
   static const std::vector<ListSpec> schema = {
-      {"cards", "Card",
-       {{"id", Kind::Int}, {"type", Kind::Int}, {"description", Kind::Int}, {"lifetime", Kind::Float},
-        {"values", Kind::FloatArray}, {"values2", Kind::FloatArray}, {"values3", Kind::FloatArray},
+      {"cards",
+       "Card",
+       {{"id", Kind::Int},
+        {"type", Kind::Int},
+        {"description", Kind::Int},
+        {"lifetime", Kind::Float},
+        {"values", Kind::FloatArray},
+        {"values2", Kind::FloatArray},
+        {"values3", Kind::FloatArray},
         {"precious", Kind::Bool}}},
-      {"skills", "Skill",
-       {{"id", Kind::Int}, {"cardId", Kind::Int}, {"targetType", Kind::Int}, {"costTime", Kind::Int},
-        {"logic", Kind::Int}, {"values", Kind::FloatArray}, {"upValues", Kind::FloatArray}, {"maxLv", Kind::Int},
-        {"vfx", Kind::Int}, {"priorityValue", Kind::Int}, {"type", Kind::Int}}},
-      {"recipes", "CraftingRecipe",
-       {{"id", Kind::Int}, {"mainCardType", Kind::Int}, {"mainCards", Kind::IntArray}, {"logic", Kind::Int},
-        {"costTime", Kind::Float}, {"requireType", Kind::Int}, {"requiredItems", Kind::IntArray},
-        {"resultItems", Kind::IntArray}, {"resultChance", Kind::FloatArray}, {"isTheGuide", Kind::Bool}}},
-      {"buffs", "Buff",
-       {{"id", Kind::Int}, {"isDebuff", Kind::Bool}, {"isAttribute", Kind::Bool}, {"duration", Kind::Int},
-        {"perRoundReduction", Kind::Bool}, {"autoSynthesize", Kind::IntArray}}},
-      {"attributes", "Attribute",
-       {{"id", Kind::Int}, {"growthValues", Kind::AffixArray}, {"passiveSkills", Kind::IntArray},
-        {"skillIds", Kind::IntArray}, {"skillLvs", Kind::IntArray}, {"lv", Kind::Int}}},
-      {"fetters", "Fetter",
-       {{"id", Kind::Int}, {"maxLv", Kind::Int}, {"startQuantity", Kind::Int}, {"affix", Kind::Affix},
+      {"skills",
+       "Skill",
+       {{"id", Kind::Int},
+        {"cardId", Kind::Int},
+        {"targetType", Kind::Int},
+        {"costTime", Kind::Int},
+        {"logic", Kind::Int},
+        {"values", Kind::FloatArray},
+        {"upValues", Kind::FloatArray},
+        {"maxLv", Kind::Int},
+        {"vfx", Kind::Int},
+        {"priorityValue", Kind::Int},
+        {"type", Kind::Int}}},
+      {"recipes",
+       "CraftingRecipe",
+       {{"id", Kind::Int},
+        {"mainCardType", Kind::Int},
+        {"mainCards", Kind::IntArray},
+        {"logic", Kind::Int},
+        {"costTime", Kind::Float},
+        {"requireType", Kind::Int},
+        {"requiredItems", Kind::IntArray},
+        {"resultItems", Kind::IntArray},
+        {"resultChance", Kind::FloatArray},
+        {"isTheGuide", Kind::Bool}}},
+      {"buffs",
+       "Buff",
+       {{"id", Kind::Int},
+        {"isDebuff", Kind::Bool},
+        {"isAttribute", Kind::Bool},
+        {"duration", Kind::Int},
+        {"perRoundReduction", Kind::Bool},
+        {"autoSynthesize", Kind::IntArray}}},
+      {"attributes",
+       "Attribute",
+       {{"id", Kind::Int},
+        {"growthValues", Kind::AffixArray},
+        {"passiveSkills", Kind::IntArray},
+        {"skillIds", Kind::IntArray},
+        {"skillLvs", Kind::IntArray},
+        {"lv", Kind::Int}}},
+      {"fetters",
+       "Fetter",
+       {{"id", Kind::Int},
+        {"maxLv", Kind::Int},
+        {"startQuantity", Kind::Int},
+        {"affix", Kind::Affix},
         {"upValues", Kind::FloatArray}}},
-      {"passiveSkills", "PassiveSkill",
+      {"passiveSkills",
+       "PassiveSkill",
        {{"id", Kind::Int}, {"quality", Kind::Int}, {"isGood", Kind::Bool}, {"affixes", Kind::AffixArray}}},
       {"quests", "Quest", {{"type", Kind::Int}, {"values", Kind::IntArray}, {"rewards", Kind::IntArray}}},
-      {"tutorials", "Tutorial",
+      {"tutorials",
+       "Tutorial",
        {{"id", Kind::Int}, {"type", Kind::Int}, {"chat", Kind::Int}, {"values", Kind::IntArray}}},
-      {"gameScenes", "GameScene",
-       {{"id", Kind::Int}, {"color", Kind::String}, {"objIds", Kind::IntArray}, {"spawnCounts", Kind::IntArray},
+      {"gameScenes",
+       "GameScene",
+       {{"id", Kind::Int},
+        {"color", Kind::String},
+        {"objIds", Kind::IntArray},
+        {"spawnCounts", Kind::IntArray},
         {"staticImgs", Kind::BoolArray}}},
-      {"gameLevels", "GameLevel",
-       {{"enemies", Kind::IntArray}, {"bosses", Kind::IntArray}, {"amount", Kind::Int}, {"bossAmount", Kind::Int},
-        {"enemyLv", Kind::Int}, {"bossLv", Kind::Int}, {"enemyLoot", Kind::IntArray}, {"bossLoot", Kind::IntArray}}},
+      {"gameLevels",
+       "GameLevel",
+       {{"enemies", Kind::IntArray},
+        {"bosses", Kind::IntArray},
+        {"amount", Kind::Int},
+        {"bossAmount", Kind::Int},
+        {"enemyLv", Kind::Int},
+        {"bossLv", Kind::Int},
+        {"enemyLoot", Kind::IntArray},
+        {"bossLoot", Kind::IntArray}}},
   };
   return schema;
 }
@@ -65,7 +115,8 @@ std::string TypeName(const wf::Json& value) {
 }
 
 bool IsInt(const wf::Json& value) {
-  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  if (value.is_number_unsigned())
+    return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
   if (value.is_number_integer()) {
     const auto n = value.get<std::int64_t>();
     return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
@@ -100,7 +151,8 @@ void CheckArray(const std::string& where, const wf::Json& value, Kind element, V
     out.Add(where, "must be an array, is " + TypeName(value));
     return;
   }
-  for (std::size_t i = 0; i < value.size(); ++i) CheckValue(where + "[" + std::to_string(i) + "]", value[i], element, out);
+  for (std::size_t i = 0; i < value.size(); ++i)
+    CheckValue(where + "[" + std::to_string(i) + "]", value[i], element, out);
 }
 
 void CheckAffix(const std::string& where, const wf::Json& value, ViolationList& out) {
@@ -127,12 +179,23 @@ void CheckAffix(const std::string& where, const wf::Json& value, ViolationList& 
 
 void CheckValue(const std::string& where, const wf::Json& value, Kind kind, ViolationList& out) {
   switch (kind) {
-    case Kind::IntArray: CheckArray(where, value, Kind::Int, out); return;
-    case Kind::FloatArray: CheckArray(where, value, Kind::Float, out); return;
-    case Kind::BoolArray: CheckArray(where, value, Kind::Bool, out); return;
-    case Kind::AffixArray: CheckArray(where, value, Kind::Affix, out); return;
-    case Kind::Affix: CheckAffix(where, value, out); return;
-    default: break;
+    case Kind::IntArray:
+      CheckArray(where, value, Kind::Int, out);
+      return;
+    case Kind::FloatArray:
+      CheckArray(where, value, Kind::Float, out);
+      return;
+    case Kind::BoolArray:
+      CheckArray(where, value, Kind::Bool, out);
+      return;
+    case Kind::AffixArray:
+      CheckArray(where, value, Kind::Affix, out);
+      return;
+    case Kind::Affix:
+      CheckAffix(where, value, out);
+      return;
+    default:
+      break;
   }
   const std::string problem = ScalarProblem(value, kind);
   if (!problem.empty()) out.Add(where, problem);
@@ -170,7 +233,8 @@ void CheckConfig(const wf::Json& config, ViolationList& out) {
         }
       }
       for (const auto& [key, value] : record.items()) {
-        if (fields.count(key) == 0) out.Add(at + "." + key, std::string("not a field of ") + list.record + "; the game ignores it");
+        if (fields.count(key) == 0)
+          out.Add(at + "." + key, std::string("not a field of ") + list.record + "; the game ignores it");
       }
     }
   }

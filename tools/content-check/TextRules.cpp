@@ -58,8 +58,8 @@ std::string TokenKeyBefore(const std::string& text, std::size_t pos) {
 // Which table a token key expands from.
 const std::map<std::string, std::string>& TokenTables() {
   static const std::map<std::string, std::string> tables = {
-      {"target", "targetGuide"}, {"buff", "buffName"},   {"param", "param"},         {"dmgType", "dmgType"},
-      {"callback", "callback"},  {"character", "cards"}, {"chance", "chance"},       {"condition", "condition"},
+      {"target", "targetGuide"}, {"buff", "buffName"},     {"param", "param"},   {"dmgType", "dmgType"},
+      {"callback", "callback"},  {"character", "cards"},   {"chance", "chance"}, {"condition", "condition"},
       {"stat", "stat"},          {"property", "property"},
   };
   return tables;
@@ -116,7 +116,8 @@ void CheckTemplate(const Scope& s, const std::string& at, const std::string& tex
                    const std::string& owner) {
   const Braces braces = ScanBraces(text);
   for (std::size_t pos : braces.stray) {
-    s.out.Add(at, "stray \"" + std::string(1, text[pos]) + "\" at byte " + std::to_string(pos) + "; placeholders are {abc}");
+    s.out.Add(
+        at, "stray \"" + std::string(1, text[pos]) + "\" at byte " + std::to_string(pos) + "; placeholders are {abc}");
   }
   std::set<std::string> seen;
   for (std::size_t i = 0; i < braces.placeholders.size(); ++i) {
@@ -129,8 +130,8 @@ void CheckTemplate(const Scope& s, const std::string& at, const std::string& tex
       continue;
     }
     if (i >= layout.size()) {
-      s.out.Add(at, name + " is number " + std::to_string(i + 1) + ", but " + owner + " has " + std::to_string(layout.size()) +
-                      " values: it would show \"null\"");
+      s.out.Add(at, name + " is number " + std::to_string(i + 1) + ", but " + owner + " has " +
+                        std::to_string(layout.size()) + " values: it would show \"null\"");
       continue;
     }
     if (placeholder.digits.size() != 3) {
@@ -172,7 +173,8 @@ void CheckTokens(const Scope& s, const std::string& table, std::size_t index, co
     const auto source = TokenTables().find(token.key);
     if (!expanded) {
       if (source != TokenTables().end()) {
-        s.out.Add(Entry(s.pack, table, index), "token " + token.text + " is shown as written: " + table + " texts are not expanded");
+        s.out.Add(Entry(s.pack, table, index),
+                  "token " + token.text + " is shown as written: " + table + " texts are not expanded");
       }
       continue;
     }
@@ -186,8 +188,8 @@ void CheckTokens(const Scope& s, const std::string& table, std::size_t index, co
     for (const std::string& name : needed) {
       const std::size_t size = s.tables.Get(name).size();
       if (!number || *number >= size) {
-        s.out.Add(Entry(s.pack, table, index),
-                "token " + token.text + " names entry " + token.digits + " of " + name + ", which has " + std::to_string(size));
+        s.out.Add(Entry(s.pack, table, index), "token " + token.text + " names entry " + token.digits + " of " + name +
+                                                   ", which has " + std::to_string(size));
       }
     }
   }
@@ -226,14 +228,16 @@ void CheckRecursion(const Scope& s) {
 }
 
 // A text formatted with the given arguments: each shown, none beyond them, no stray brace.
-void CheckFormat(const Scope& s, const std::string& table, std::size_t index, const std::vector<std::string>& arguments) {
+void CheckFormat(const Scope& s, const std::string& table, std::size_t index,
+                 const std::vector<std::string>& arguments) {
   const std::vector<std::string>& texts = s.tables.Get(table);
   if (index >= texts.size()) return;  // coverage reports it
   const std::string& text = texts[index];
   const std::string at = Entry(s.pack, table, index);
   const Braces braces = ScanBraces(text);
   for (std::size_t pos : braces.stray) {
-    s.out.Add(at, "stray \"" + std::string(1, text[pos]) + "\" at byte " + std::to_string(pos) + "; formatting would fail");
+    s.out.Add(at,
+              "stray \"" + std::string(1, text[pos]) + "\" at byte " + std::to_string(pos) + "; formatting would fail");
   }
   std::set<std::size_t> shown;
   for (const Placeholder& placeholder : braces.placeholders) {
@@ -241,7 +245,8 @@ void CheckFormat(const Scope& s, const std::string& table, std::size_t index, co
     if (arguments.empty()) {
       s.out.Add(at, "{" + placeholder.digits + "} would show as written: this text is used without arguments");
     } else if (n >= arguments.size()) {
-      s.out.Add(at, "{" + placeholder.digits + "} has no argument: the text is formatted with " + std::to_string(arguments.size()));
+      s.out.Add(at, "{" + placeholder.digits + "} has no argument: the text is formatted with " +
+                        std::to_string(arguments.size()));
     } else {
       shown.insert(n);
     }
@@ -273,7 +278,9 @@ void CheckFormats(const Scope& s) {
   // Attribute items describe their bonus through their description, formatted with it.
   for (std::size_t id = 101; id <= 113 && id < s.content.config->cards.size(); ++id) {
     const int d = s.content.config->cards[id].description;
-    if (d >= 0) CheckFormat(s, "cardDescription", static_cast<std::size_t>(d), {"the attribute bonus of card " + std::to_string(id)});
+    if (d >= 0)
+      CheckFormat(s, "cardDescription", static_cast<std::size_t>(d),
+                  {"the attribute bonus of card " + std::to_string(id)});
   }
 }
 
@@ -288,7 +295,6 @@ void CheckPack(const Scope& s) {
   CheckRecursion(s);
   CheckFormats(s);
 }
-
 
 }  // namespace
 

@@ -7,6 +7,4 @@ void ViolationList::Add(std::string where, std::string what) {
   items.push_back(Violation{std::move(where), std::move(what)});
 }
 
-std::string ViolationList::Line(const Violation& violation) {
-  return violation.where + ": " + violation.what;
-}
+std::string ViolationList::Line(const Violation& violation) { return violation.where + ": " + violation.what; }

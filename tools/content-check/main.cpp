@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     ViolationList violations;
     const Content content = Content::Load(folder, violations);
     Checker(content).Run(violations);
-    for (const ViolationList::Violation& violation : violations.Items()) std::cout << ViolationList::Line(violation) << "\n";
+    for (const ViolationList::Violation& violation : violations.Items())
+      std::cout << ViolationList::Line(violation) << "\n";
 
     std::string scope = std::to_string(content.config ? content.config->cards.size() : 0) + " cards, " +
                         std::to_string(content.packs.size()) + " language packs, " +
