@@ -220,9 +220,9 @@ equipment(ids.LEATHER_ARMOR, "皮甲", "Leather Armour", "leather-vest", 0, A_FL
           [F.VITAL, F.SWIFT])
 equipment(ids.IRON_ARMOR, "铁甲", "Iron Armour", "breastplate", 1, A_FLAT_PROPERTY, [20, MAXHP],
           [F.VITAL, F.GUARDIAN, F.BULWARK])
-equipment(ids.WOODEN_SHIELD, "木盾", "Wooden Shield", "round-shield", 0, A_FLAT_PROPERTY, [3, DEF],
+equipment(ids.WOODEN_SHIELD, "木盾", "Wooden Shield", "round-shield", 0, A_FLAT_STAT, [-1, DMG_RECEIVED],
           [F.GUARDIAN, F.WOODSMAN])
-equipment(ids.IRON_SHIELD, "铁盾", "Iron Shield", "shield", 1, A_FLAT_PROPERTY, [5, DEF],
+equipment(ids.IRON_SHIELD, "铁盾", "Iron Shield", "shield", 1, A_FLAT_STAT, [-2, DMG_RECEIVED],
           [F.GUARDIAN, F.BULWARK])
 equipment(ids.LEATHER_BOOTS, "皮靴", "Leather Boots", "boots", 0, A_FLAT_PROPERTY, [2, SPD],
           [F.SWIFT, F.PHANTOM])
@@ -256,7 +256,7 @@ equipment(ids.HEALING_CHARM, "治愈吊坠", "Healing Charm", "pendant", 2, A_TR
           [END_OF_TURN, G_SELF, 3], [F.LIFEBLOOM, F.VITAL], scaled=4)
 equipment(ids.BERSERKER_HELM, "狂战头盔", "Berserker Helm", "helmet", 2, A_STAT_RATE, [0.05, CAUSE_DMG],
           [F.FURY, F.WHIRLWIND])
-equipment(ids.GUARDIAN_PLATE, "守护板甲", "Guardian Plate", "plate-armor", 2, A_FLAT_STAT, [-2, DMG_RECEIVED],
+equipment(ids.GUARDIAN_PLATE, "守护板甲", "Guardian Plate", "plate-armor", 2, A_FLAT_PROPERTY, [4, DEF],
           [F.BULWARK, F.GUARDIAN])
 equipment(ids.HEIRLOOM_BLADE, "祖传宝剑", "Heirloom Blade", "broadsword", 3, A_FLAT_PROPERTY, [2, POWER],
           [F.WOODSMAN, F.AVENGER, F.FURY, F.SHARPSHOOTER], precious=True)
@@ -269,7 +269,7 @@ equipment(ids.BATTLE_GAUNTLETS, "战斗护手", "War Gauntlets", "gauntlet", 2, 
 
 # ---- Skill cards -------------------------------------------------------------------------
 for skill in SKILLS:
-    add(Card(skill.card, SKILL, skill.zh, skill.en, "book", 1 if skill.id else 0,
+    add(Card(skill.card, SKILL, skill.zh, skill.en, skill.glyph, 1 if skill.id else 0,
              "技能书：放到主角身上学会「{}」。{}".format(skill.zh, skill.flavour_zh),
              "Skill book: lay it on the hero to learn {}. {}".format(skill.en, skill.flavour_en),
              [skill.id]))

@@ -20,7 +20,7 @@ class Fetter:
 
 FETTERS = [
     Fetter(WOODSMAN, "樵夫", "Woodsman", "axe", 3, 2, A_FLAT_PROPERTY, [0, POWER], [4, 0]),
-    Fetter(GUARDIAN, "守护者", "Guardian", "shield", 3, 2, A_FLAT_PROPERTY, [0, DEF], [4, 0]),
+    Fetter(GUARDIAN, "守护者", "Guardian", "shield", 3, 2, A_FLAT_STAT, [0, DMG_RECEIVED], [-1.5, 0]),
     Fetter(VITAL, "生机", "Vigour", "heart", 3, 2, A_FLAT_PROPERTY, [0, MAXHP], [20, 0]),
     Fetter(SWIFT, "迅捷", "Swiftness", "boot", 3, 2, A_FLAT_PROPERTY, [0, SPD], [3, 0]),
     Fetter(SHARPSHOOTER, "神射手", "Marksman", "target", 3, 2, A_FLAT_CHANCE, [0, CRIT], [0.06, 0]),

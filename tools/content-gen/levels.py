@@ -1,29 +1,30 @@
 """One row per day. The boss wave closes every day; beating the last row's boss wave wins the
 run. An ordinary wave (an exploration that meets enemies) has 1 to `amount` enemies, fewer ones
-being stronger; each day past the last row adds ten levels (endless mode)."""
+being stronger (a lone enemy of three is 2.5 times the level), so ordinary levels stay well below
+the bosses': explorers are often only one or two characters. Each day past the last row adds
+ten levels (endless mode)."""
 import ids as I
 
 # enemies, bosses, amount, bossAmount, enemyLv, bossLv, enemyLoot, bossLoot
 LEVELS = [
-    ([I.FOREST_RAT, I.GRAY_WOLF], [I.ALPHA_WOLF], 2, 1, 1, 1, [I.EXP_ORB], [I.WISDOM_SCROLL, I.COIN, I.COIN]),
-    ([I.GRAY_WOLF, I.WILD_BOAR, I.BANDIT], [I.BANDIT_CHIEF], 2, 1, 2, 3, [I.EXP_ORB],
-     [I.WISDOM_SCROLL, I.WOODEN_CHEST, I.COIN_POUCH]),
-    ([I.BANDIT, I.SWAMP_OOZE, I.POISON_TOAD], [I.BOG_WITCH], 3, 1, 3, 4, [I.EXP_ORB, I.COIN],
+    ([I.FOREST_RAT, I.GRAY_WOLF], [I.ALPHA_WOLF], 2, 1, 1, 1, [I.EXP_ORB], [I.EXP_ORB, I.COIN, I.COIN]),
+    ([I.GRAY_WOLF, I.WILD_BOAR, I.BANDIT], [I.BANDIT_CHIEF], 2, 1, 1, 3, [I.EXP_ORB],
+     [I.EXP_ORB, I.EXP_ORB, I.WOODEN_CHEST, I.COIN_POUCH]),
+    ([I.BANDIT, I.SWAMP_OOZE, I.POISON_TOAD], [I.BOG_WITCH], 3, 1, 2, 4, [I.EXP_ORB],
      [I.WISDOM_SCROLL, I.BIG_POTION, I.COIN_POUCH]),
-    ([I.SWAMP_OOZE, I.CAVE_BAT, I.GOBLIN_MINER], [I.ROCK_GOLEM], 3, 1, 4, 6, [I.EXP_ORB, I.COIN],
-     [I.SAGE_TOME, I.IRON_CHEST]),
-    ([I.CAVE_BAT, I.GOBLIN_MINER, I.HARPY], [I.ALPHA_WOLF, I.BANDIT_CHIEF], 3, 2, 5, 6, [I.WISDOM_SCROLL],
-     [I.SAGE_TOME, I.GOLDEN_KEY, I.COIN_POUCH]),
-    ([I.SKELETON, I.GHOST, I.HARPY], [I.SKELETON_KNIGHT], 3, 2, 6, 7, [I.WISDOM_SCROLL, I.COIN],
+    ([I.SWAMP_OOZE, I.CAVE_BAT, I.GOBLIN_MINER], [I.ROCK_GOLEM], 3, 1, 2, 5, [I.EXP_ORB, I.COIN],
+     [I.WISDOM_SCROLL, I.IRON_CHEST]),
+    ([I.CAVE_BAT, I.GOBLIN_MINER, I.HARPY], [I.ALPHA_WOLF, I.BANDIT_CHIEF], 3, 2, 3, 6, [I.EXP_ORB, I.COIN],
+     [I.WISDOM_SCROLL, I.GOLDEN_KEY, I.COIN_POUCH]),
+    ([I.SKELETON, I.GHOST, I.HARPY], [I.SKELETON_KNIGHT], 3, 2, 3, 7, [I.EXP_ORB, I.COIN],
      [I.SAGE_TOME, I.ANCIENT_CHEST, I.BIG_POTION]),
-    ([I.FIRE_IMP, I.DIRE_WOLF, I.NAGA], [I.SEA_SERPENT], 4, 1, 7, 9, [I.WISDOM_SCROLL, I.COIN],
-     [I.SAGE_TOME, I.SWIFT_CHEST, I.GOLDEN_KEY]),
-    ([I.SKELETON, I.SKELETON_KNIGHT, I.GHOST, I.FIRE_IMP], [I.LICH], 4, 1, 8, 10, [I.WISDOM_SCROLL, I.COIN],
+    ([I.FIRE_IMP, I.DIRE_WOLF, I.NAGA], [I.SEA_SERPENT], 3, 1, 4, 8, [I.WISDOM_SCROLL],
+     [I.WISDOM_SCROLL, I.WISDOM_SCROLL, I.SWIFT_CHEST, I.GOLDEN_KEY]),
+    ([I.SKELETON, I.SKELETON_KNIGHT, I.GHOST, I.FIRE_IMP], [I.LICH], 3, 1, 4, 9, [I.WISDOM_SCROLL],
      [I.SAGE_TOME, I.ROYAL_CHEST, I.GOLDEN_KEY]),
-    ([I.DIRE_WOLF, I.NAGA, I.FIRE_IMP, I.SKELETON_KNIGHT], [I.DARK_KNIGHT], 4, 2, 9, 11,
-     [I.WISDOM_SCROLL, I.COIN], [I.SAGE_TOME, I.BIG_POTION, I.BIG_POTION]),
-    ([I.DIRE_WOLF, I.SKELETON_KNIGHT, I.NAGA, I.HARPY], [I.DRAGON_KING], 4, 1, 10, 12, [I.SAGE_TOME],
-     [I.SAGE_TOME]),
+    ([I.DIRE_WOLF, I.NAGA, I.FIRE_IMP, I.SKELETON_KNIGHT], [I.DARK_KNIGHT], 3, 2, 5, 10, [I.WISDOM_SCROLL],
+     [I.SAGE_TOME, I.BIG_POTION, I.BIG_POTION]),
+    ([I.DIRE_WOLF, I.SKELETON_KNIGHT, I.NAGA, I.HARPY], [I.DRAGON_KING], 3, 1, 6, 12, [I.WISDOM_SCROLL], []),
 ]
 
 

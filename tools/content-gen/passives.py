@@ -33,7 +33,7 @@ PASSIVES = [
     Passive(0, "结实", "Sturdy", 0, True, [flat(12, MAXHP)]),
     Passive(1, "强壮", "Strong", 0, True, [flat(3, POWER)]),
     Passive(2, "敏捷", "Nimble", 0, True, [flat(2, SPD)]),
-    Passive(3, "厚皮", "Thick Skin", 0, True, [flat(3, DEF)]),
+    Passive(3, "厚皮", "Thick Skin", 0, True, [(A_FLAT_STAT, [-1, DMG_RECEIVED])]),
     Passive(4, "锐眼", "Keen Eye", 0, True, [chance(0.06, CRIT)]),
     Passive(5, "轻身", "Light Step", 0, True, [chance(0.04, DODGE)]),
     # quality 1

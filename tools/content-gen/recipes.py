@@ -76,7 +76,7 @@ RECIPES = [
            [ids.LICH, ids.SKELETON, ids.SKELETON]),
     Recipe(BY_TYPE, [PLAYER], 0, 15, PARENT_ID, [ids.FISHING_SPOT], [ids.RAW_FISH, ids.DRIED_FISH, ids.OLD_BOOT],
            [0.6, 0.25, 0.15]),
-    Recipe(BY_TYPE, [PLAYER], 0, 20, PARENT_ID, [ids.TRAINING_GROUND], [ids.EXP_ORB]),
+    Recipe(BY_TYPE, [PLAYER], 0, 30, PARENT_ID, [ids.TRAINING_GROUND], [ids.EXP_ORB]),
     # a character working a pile of ingredients
     craft([ids.IRON_ORE, ids.IRON_ORE], [ids.IRON_INGOT], 6),
     craft([ids.HIDE, ids.HIDE], [ids.LEATHER], 5),

@@ -30,6 +30,10 @@ class Skill:
         self.flavour_zh, self.flavour_en = flavour_zh, flavour_en
 
     @property
+    def glyph(self):
+        return SKILL_GLYPHS[self.id]
+
+    @property
     def card(self):
         return ids.SKILL_CARDS[self.id]
 
@@ -161,6 +165,13 @@ SKILLS = [
           "心跳加速，下一次行动来得更快。", "A racing heart brings its next turn sooner."),
 ]
 
+# Picture hints of the skill cards, by skill id.
+SKILL_GLYPHS = ["fist", "sword-slash", "axe-swing", "crossed-swords", "arrow", "fireball", "ice-shard", "rock",
+                "wind-slash", "holy-light", "shadow-bolt", "venom", "hammer-impact", "healing", "heart-plus",
+                "war-cry", "iron-wall", "taunt", "skeleton-hand", "wolf-head", "sprout", "poison-cloud",
+                "snowflake", "flame-sword", "lightning", "ball-lightning", "fangs", "stone-skin", "magic-shield",
+                "finger-point", "shockwave", "chain", "pact", "meditation", "rage", "acid", "snail", "heartbeat"]
+
 LIGHTNING_SKILL = 24
 assert [s.id for s in SKILLS] == list(range(len(SKILLS)))
-assert len(SKILLS) == len(ids.SKILL_CARDS)
+assert len(SKILLS) == len(ids.SKILL_CARDS) == len(SKILL_GLYPHS)
