@@ -20,6 +20,8 @@ namespace {
 constexpr wf::Vec2 kScreen{1920.0f, 1080.0f};
 constexpr wf::Vec2 kDialog{780.0f, 440.0f};
 constexpr wf::Vec2 kDialogButton{270.0f, 78.0f};
+constexpr wf::Vec2 kToast{560.0f, 68.0f};
+constexpr float kToastBase = 250.0f;
 
 wf::Text* ButtonCaption(wf::Button* button) {
   return button->GetGameObject()->FindChild("Caption")->GetComponent<wf::Text>();
@@ -77,20 +79,26 @@ wf::GameObject* BuildWarning(wf::GameObject* parent) {
 }
 
 wf::GameObject* BuildRemindBoard(wf::GameObject* parent) {
-  wf::GameObject* root = UITheme::Node(parent, "RemindBoard", {0.0f, 0.0f}, {560.0f, 76.0f});
-  wf::Image* face = root->AddComponent<wf::Image>();
+  // The toast's own rectangle is one slot of the stack; its plate stands kToastBase above the
+  // layer's centre, so the stack grows up from the upper third of the screen, clear of a
+  // dialog's buttons and text.
+  wf::GameObject* root = UITheme::Node(parent, "RemindBoard", {0.0f, 0.0f}, kToast);
+  wf::Image* face = UITheme::Node(root, "Plate", {0.0f, kToastBase}, kToast)->AddComponent<wf::Image>();
   face->sprite = UITheme::FramedSprite(22, 2, UITheme::Gold.WithAlpha(0.8f), UITheme::Well.WithAlpha(0.95f));
   face->type = wf::ImageType::Sliced;
   face->raycastTarget = false;
-  UITheme::DropShadow(root, {0.0f, -6.0f}, 0.45f);
+  UITheme::DropShadow(face->GetGameObject(), {0.0f, -6.0f}, 0.45f);
   RemindBoard* board = root->AddComponent<RemindBoard>();
   board->rectTransform = root->GetRectTransform();
-  board->label = UITheme::Label(root, "Text", "", {0.0f, 1.0f}, {504.0f, 60.0f}, 30.0f, UITheme::Cream);
+  board->plate = face->GetRectTransform();
+  board->label = UITheme::Label(face->GetGameObject(), "Text", "", {0.0f, 1.0f}, {kToast.x - 56.0f, 56.0f}, 28.0f,
+                                UITheme::Cream);
   board->label->SetWrapping(false);
-  board->spacing = 12.0f;
+  board->spacing = 8.0f;
   board->recoverTime = 2.5f;
-  board->loopInterval = 0.1f;
-  board->moveDuration = 0.2f;
+  // A move ends before the next check, which would otherwise restart it from where it stands.
+  board->loopInterval = 0.2f;
+  board->moveDuration = 0.15f;
   return root;
 }
 

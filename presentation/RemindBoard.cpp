@@ -26,6 +26,7 @@ void RemindBoard::FitToText() {
   const float width = std::clamp(textWidth + horizontalPadding, minWidth, maxWidth);
   const wf::Vec2 size = rectTransform->GetSize();
   rectTransform->SetSize({width, size.y});
+  if (plate != nullptr) plate->SetSize({width, plate->GetSize().y});
   wf::RectTransform* labelRect = label->GetRectTransform();
   if (labelRect != nullptr) labelRect->SetSize({width - horizontalPadding, labelRect->GetSize().y});
 }

@@ -18,12 +18,15 @@ class RemindBoard : public wf::Component {
   wf::RectTransform* rectTransform = nullptr;
   // The local height the toast is moving to.
   float targetY = 0.0f;
-  float spacing = 12.0f;
+  float spacing = 8.0f;
   float recoverTime = 2.5f;
-  float loopInterval = 0.1f;
-  float moveDuration = 0.2f;
+  float loopInterval = 0.2f;
+  float moveDuration = 0.15f;
 
-  // The message label and the width limits the toast keeps while fitting its text.
+  // The visible plate, which may stand away from the toast's own position (the template puts
+  // the stack's base where it reads well), its message label, and the width limits the toast
+  // keeps while fitting its text.
+  wf::RectTransform* plate = nullptr;
   wf::Text* label = nullptr;
   float minWidth = 360.0f;
   float maxWidth = 1200.0f;
@@ -33,7 +36,7 @@ class RemindBoard : public wf::Component {
 
   // Starts the toast's life: its recovery and its position checks.
   void Init();
-  // Widens or narrows the toast to its label's text, within minWidth and maxWidth.
+  // Widens or narrows the toast and its plate to the label's text, within minWidth and maxWidth.
   void FitToText();
   void MoveY();
 
