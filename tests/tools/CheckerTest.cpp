@@ -178,6 +178,8 @@ TEST(CheckerTest, RecipeFaultsNameTheCardThatDoesNotFit) {
        "matches no lock card"},
       {"odds", [](wf::Json& c, wf::Json&) { c["recipes"][0]["resultChance"] = {1.0}; }, "recipes[0].resultChance",
        "parallel to resultItems"},
+      {"cannot be stacked", [](wf::Json& c, wf::Json&) { c["recipes"][0]["requiredItems"] = {2}; },
+       "recipes[0].requiredItems", "the top card card 1 (type 2) may lie on none of these cards"},
       {"bar never fills", [](wf::Json& c, wf::Json&) { c["recipes"][1]["costTime"] = 0; }, "recipes[1].costTime",
        "never fills"},
       {"nothing to draw", [](wf::Json& c, wf::Json&) { c["recipes"][1]["logic"] = 0; }, "recipes[1].resultItems",

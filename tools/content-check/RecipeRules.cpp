@@ -269,11 +269,64 @@ bool UsesFirstLockCard(int logic) {
   }
 }
 
+// The stacking rule by the placed card's type and the type of the top card it goes on; card 90 is
+// the one Material an Enemy (card 92) takes.
+bool CanLieOn(int upType, int upId, int downType, int downId) {
+  using T = CardType;
+  auto is = [](int type, T t) { return type == static_cast<int>(t); };
+  if (is(upType, T::Player)) return true;
+  if (is(upType, T::Material)) {
+    return is(downType, T::Player) || is(downType, T::Material) || is(downType, T::Action) || is(downType, T::Event) ||
+           is(downType, T::Consumable) || (is(downType, T::Enemy) && downId == 92 && upId == 90);
+  }
+  if (is(upType, T::Enemy)) return is(downType, T::Enemy);
+  if (is(upType, T::Consumable)) {
+    return is(downType, T::Player) || is(downType, T::Material) || is(downType, T::Action) || is(downType, T::Event) ||
+           is(downType, T::Consumable) || is(downType, T::Businessman);
+  }
+  if (is(upType, T::Skill)) return is(downType, T::Skill) || is(downType, T::Player);
+  if (is(upType, T::Chest)) return is(downType, T::Chest);
+  return false;
+}
+
+// A recipe that reads the card right below its top card can only match when the top card may
+// lie on that card.
+void CheckStacking(const std::string& at, const CraftingRecipe& recipe, const ConfigManager& config,
+                   const std::optional<Candidates>& top, ViolationList& out) {
+  if (!top || (recipe.requireType != 1 && recipe.requireType != 2) || recipe.requiredItems.empty()) return;
+  std::vector<std::pair<int, int>> parents;  // (type, id), id -1 for any card of the type
+  if (recipe.requireType == 1) {
+    for (int id : recipe.requiredItems) {
+      if (ValidCard(config, id)) parents.emplace_back(config.cards[static_cast<std::size_t>(id)].type, id);
+    }
+  } else {
+    for (int type : recipe.requiredItems) {
+      if (ValidType(type)) parents.emplace_back(type, -1);
+    }
+  }
+  std::vector<std::pair<int, int>> tops;
+  if (!top->types.empty()) {
+    for (int type : top->types) tops.emplace_back(type, -1);
+  } else {
+    for (int id : top->ids) tops.emplace_back(config.cards[static_cast<std::size_t>(id)].type, id);
+  }
+  for (const auto& [upType, upId] : tops) {
+    bool any = false;
+    for (const auto& [downType, downId] : parents) any = any || CanLieOn(upType, upId, downType, downId);
+    if (any) continue;
+    const std::string card = upId >= 0 ? "card " + std::to_string(upId) + " (" + TypeText(upType) + ")"
+                                       : "a card of " + TypeText(upType);
+    out.Add(at + ".requiredItems", "the top card " + card +
+                                       " may lie on none of these cards by the stacking rule, so the recipe never matches");
+  }
+}
+
 void CheckOutcome(std::size_t i, const CraftingRecipe& recipe, const ConfigManager& config, ViolationList& out) {
   const std::string at = Place::Item("recipes", i);
   const int logic = recipe.logic;
   const std::optional<Candidates> top = TopCards(config, recipe, at);
   const std::optional<Candidates> lock = FirstLockCards(config, recipe, at);
+  CheckStacking(at, recipe, config, top, out);
   if (UsesFirstLockCard(logic) && !recipe.requiredItems.empty() && !lock) {
     out.Add(at + ".requireType", std::to_string(recipe.requireType) + " matches no lock card, but logic " +
                                      std::to_string(logic) + " acts on its first lock card");
