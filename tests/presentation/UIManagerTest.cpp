@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/MainGame.h"
 #include "platform/render/Image.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -136,6 +137,35 @@ TEST_F(UIManagerTest, TheBlockerHoldsWhileAnyPopUpIsOpenAndTheNewestStaysActive)
   older->Close();
   Click(besideThePopUps);
   EXPECT_EQ(boardClicks, 2);
+}
+
+TEST_F(UIManagerTest, APopUpPausesTheBoardOnlyWhileItShowsNoBattle) {
+  // The board itself, without a run: only its clock and its battle layer matter here.
+  GameObject* boardObject = GameObject::CreateUI("Board", ui->battleParent);
+  MainGame* board = boardObject->AddComponent<MainGame>();
+  MainGame::Instance = board;
+  board->battleParent = GameObject::CreateUI("Battles", boardObject);
+  LoadViews();
+  EXPECT_FALSE(board->IsPaused()) << "the start-up opened no pop-up";
+
+  NoteView* note = OpenNote(View::CharDetail);
+  EXPECT_TRUE(board->IsPaused());
+  note->Close();
+  EXPECT_TRUE(board->IsPaused()) << "closing the last pop-up does not resume the board";
+
+  board->SetIsPaused(false);
+  GameObject* battle = GameObject::CreateUI("Battle", board->battleParent);
+  note = OpenNote(View::CharDetail);
+  NoteView* other = OpenNote(View::GameSetting);
+  EXPECT_FALSE(board->IsPaused()) << "a battle keeps the clock";
+
+  // The battle ends while two pop-ups are open: the next change of pop-ups pauses the board.
+  battle->SetParent(nullptr);
+  GameObject::Destroy(battle);
+  other->Close();
+  EXPECT_TRUE(board->IsPaused());
+  note->Close();
+  MainGame::Instance = nullptr;
 }
 
 TEST_F(UIManagerTest, ClearPopUpwindowClosesEveryViewAndPutsTheTooltipAway) {
