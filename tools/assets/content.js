@@ -109,7 +109,7 @@ const buffGlyphs = [
   'bleeding-wound', // Bleed
   'barrier', // Barrier
   'frozen-block', // Freeze
-  'regeneration', // Regeneration
+  'sprout', // Regeneration
   'diamond-hard', // Harden
   'syringe', // Epinephrine
   'angry-eyes', // Vengefulness
@@ -131,7 +131,7 @@ const propertyIcons = [
   [null, '#ff8a7a', '#b01e2a'], // MaxHp (drawn heart)
   ['wingfoot', '#e0fff0', '#3aa87a'], // Spd
   ['fire', '#ffe27a', '#e8481e'], // Fire
-  ['water-drop', '#b8e8ff', '#1e70d0'], // Water
+  ['drop', '#b8e8ff', '#1e70d0'], // Water
   ['stone-pile', '#e8c89a', '#8b5a2b'], // Earth
   ['lightning-helix', '#f4d8ff', '#9932cc'], // Thunder
   ['whirlwind', '#e8fbff', '#57a8c8'], // Wind
