@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/GameManager.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Renderer.h"
@@ -124,6 +125,9 @@ void App::BuildScene() {
   if (options.gallery) {
     wf::WidgetGallery::Build();
     return;
+  }
+  if (!wf::AssetLoader::Instance().LoadDefaultCatalog()) {
+    wf::Log::Error("cannot read the asset catalog in " + wf::Paths::AssetsFolder().string());
   }
   // The root first, so its before-first-frame step (which reads the profile) runs before those of
   // every component added after it.
