@@ -1,5 +1,3 @@
-#include <set>
-
 #include "tests/board/CraftTest.h"
 
 namespace craft_test {
@@ -113,13 +111,14 @@ TEST_F(CraftEngineTest, ABarFillsInGameTimeThenRunsItsOutcomeAndCraftsAgain) {
   // The board's own clock drives the bars once it runs.
   board->SetIsPaused(false);
   AdvanceSeconds(10.1f);
+  Land();
   EXPECT_EQ(Cards(kMaterialC).size(), 2u);
 }
 
 TEST_F(CraftEngineTest, StopCraftKeepsProgressAndANewParentStartsAgain) {
   AddRecipe(Recipe(0, 7, {1}, {kMaterialC}));
-  const std::vector<CardBase*> s = Stack({kMaterial, kAction}, kTop);
-  CardBase* other = Place(kMaterialB, {300, kTop.y});
+  const std::vector<CardBase*> s = Stack({kMaterial, kMaterialB}, kTop);
+  CardBase* other = Place(kSword, {300, kTop.y});
   s[1]->Craft();
   Tick(3);
   s[1]->StopCraft();
@@ -138,7 +137,7 @@ TEST_F(CraftEngineTest, StopCraftKeepsProgressAndANewParentStartsAgain) {
 
   // Half way, the player moves the crafting card onto another stack.
   Tick(5);
-  Drag(Design(s[1]), Design(other));
+  Drag(Design(s[1]), Design(other), 40);
   ASSERT_EQ(s[1]->GetFatCard(), other);
   EXPECT_TRUE(s[1]->isInteract);
   EXPECT_EQ(Progress(s[1]), 0.0f);
@@ -196,9 +195,8 @@ TEST_F(CraftEngineTest, ABattleRecipeShowsNoBar) {
 TEST_F(CraftEngineTest, DrawsOneResultCard) {
   CardBase* source = Place(kAction, kTop);
   source->GetNewCard(std::vector<int>{}, {});
-  source->GetNewCard(std::vector<float>{kMaterialB + 0.9f}, {});
-  source->GetNewCard(std::vector<int>{kMaterialC}, {0.1f, 0.1f, 0.1f, 0.7f});
-  std::multiset<int> drawn;
+  source->GetNewCard(std::vector<float>{static_cast<float>(kMaterialB) + 0.9f}, {});
+  source->GetNewCard(std::vector<int>{kMaterialC}, {0.0f, 1.0f});
   for (int i = 0; i < 20; ++i) source->GetNewCard(std::vector<int>{kMaterial, kSword}, {});
   Land();
   EXPECT_EQ(Cards(kMaterialB).size(), 1u) << "float ids are truncated";

@@ -3,8 +3,8 @@
 // only Tick moves craft and life bars while frames still fly and land spawned cards. Each test
 // writes the recipes it needs; the card records below give the outcomes their values.
 #include <algorithm>
-#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
