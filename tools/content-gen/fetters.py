@@ -1,6 +1,7 @@
 """Set bonuses. Every `start` enabled pieces carrying a set's id raise its level by one, up to
 `max_lv`; at level L the affix is base + up x L. Equipment cards list the sets their pieces may
-roll (values2 of the card)."""
+roll (values2 of the card). Sets that lower a value start from a negative base, so their
+description lists minus signs only."""
 from enums import *
 
 
@@ -20,7 +21,7 @@ class Fetter:
 
 FETTERS = [
     Fetter(WOODSMAN, "樵夫", "Woodsman", "axe", 3, 2, A_FLAT_PROPERTY, [0, POWER], [4, 0]),
-    Fetter(GUARDIAN, "守护者", "Guardian", "shield", 3, 2, A_FLAT_STAT, [0, DMG_RECEIVED], [-1.5, 0]),
+    Fetter(GUARDIAN, "守护者", "Guardian", "shield", 3, 2, A_FLAT_STAT, [-1, DMG_RECEIVED], [-1, 0]),
     Fetter(VITAL, "生机", "Vigour", "heart", 3, 2, A_FLAT_PROPERTY, [0, MAXHP], [20, 0]),
     Fetter(SWIFT, "迅捷", "Swiftness", "boot", 3, 2, A_FLAT_PROPERTY, [0, SPD], [3, 0]),
     Fetter(SHARPSHOOTER, "神射手", "Marksman", "target", 3, 2, A_FLAT_CHANCE, [0, CRIT], [0.06, 0]),
@@ -37,7 +38,7 @@ FETTERS = [
     Fetter(PLAGUEBEARER, "瘟疫使者", "Plaguebearer", "poison", 3, 2, A_FLAT_PROPERTY, [0, POISON_P], [5, 0]),
     Fetter(MINDWEAVER, "织心者", "Mindweaver", "brain", 3, 2, A_FLAT_PROPERTY, [0, PSYCHIC], [5, 0]),
     Fetter(FURY, "狂怒", "Fury", "fist", 3, 3, A_STAT_RATE, [0, CAUSE_DMG], [0.08, 0]),
-    Fetter(BULWARK, "壁垒", "Bulwark", "castle", 3, 3, A_STAT_RATE, [0, DMG_RECEIVED], [-0.06, 0]),
+    Fetter(BULWARK, "壁垒", "Bulwark", "castle", 3, 3, A_STAT_RATE, [-0.02, DMG_RECEIVED], [-0.06, 0]),
     Fetter(LIFEBLOOM, "生命绽放", "Lifebloom", "leaf", 3, 3, A_TRIGGER_HEAL, [END_OF_TURN, G_SELF, 0],
            [0, 0, 4]),
     Fetter(ARCANE_FOCUS, "奥术专注", "Arcane Focus", "crystal-ball", 3, 2, A_FLAT_CHANCE, [0, MAGIC_CRIT],

@@ -23,7 +23,7 @@ SKILL_LOGIC = [
     ("\n为{000}个目标施加property_{100}×{210}层buff_{300}",
      "\nGives {000} target(s) property_{100} × {210} stacks of buff_{300}"),
     ("\n召唤等级为property_{000}×{110}的character_{200}助战；幸运时改为character_{300}",
-     "\nSummons a level property_{000} × {110} character_{200}; with luck, character_{300}"),
+     "\nSummons at level property_{000} × {110}: character_{200}, or with luck character_{300}"),
     (_ATTACK_ZH + "，并施加{600}层buff_{700}", _ATTACK_EN + ", then gives {600} stack(s) of buff_{700}"),
     ("\n为{000}个目标施加{100}层buff_{200}", "\nGives {000} target(s) {100} stack(s) of buff_{200}"),
     ("\n对{000}个目标攻击{100}次，每次造成param_{200}×{310}的伤害（dmgType_{400}·dmgType_{500}）",
