@@ -22,6 +22,7 @@
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/loop/Engine.h"
+#include "platform/render/Image.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/TemplateRegistry.h"
@@ -110,6 +111,7 @@ inline Language FixturePack(int id) {
   pack.cards[kStarter] = id == 0 ? "祖传长剑" : "Heirloom Sword";
   pack.cards[kShop] = id == 0 ? "行商" : "Merchant";
   pack.cards[kShortLived] = id == 0 ? "萤火" : "Firefly";
+  pack.warning = id == 0 ? Language::Table{"提示", "确定", "取消"} : Language::Table{"Notice", "OK", "Cancel"};
   pack.affixInfo.assign(8, "");
   pack.affixInfo[3] = id == 0 ? "攻击{000}，暴击{100}" : "Attack {000}, critical {100}";
   return pack;
