@@ -40,32 +40,37 @@ wf::GameObject* BuildWarning(wf::GameObject* parent) {
   panel->sprite = UITheme::FramedSprite(24, 3, UITheme::Gold.WithAlpha(0.9f), UITheme::Panel);
   panel->type = wf::ImageType::Sliced;
   panel->raycastTarget = false;
+  UITheme::UseSprite(panel, "UI/Panel.png");
   wf::GameObject* box = panel->GetGameObject();
   UITheme::DropShadow(box, {0.0f, -14.0f}, 0.55f);
 
-  wf::Image* band = UITheme::Rounded(box, "TitleBand", {0.0f, kDialog.y * 0.5f - 62.0f}, {kDialog.x - 24.0f, 100.0f},
-                                     UITheme::PanelEdge, 20);
-  band->color.a = 0.85f;
-  warning->title = UITheme::Label(box, "Title", "", {0.0f, kDialog.y * 0.5f - 58.0f}, {kDialog.x - 80.0f, 60.0f}, 38.0f,
+  // The title ribbon straddles the panel's top edge.
+  const float ribbonY = kDialog.y * 0.5f - 6.0f;
+  wf::Image* ribbon = UITheme::Node(box, "TitleRibbon", {0.0f, ribbonY}, {470.0f, 84.0f})->AddComponent<wf::Image>();
+  ribbon->sprite = UITheme::FramedSprite(18, 2, UITheme::Gold, UITheme::PanelEdge);
+  ribbon->type = wf::ImageType::Sliced;
+  ribbon->raycastTarget = false;
+  UITheme::UseSprite(ribbon, "UI/PanelHeader.png");
+  warning->title = UITheme::Label(ribbon->GetGameObject(), "Title", "", {0.0f, 6.0f}, {360.0f, 56.0f}, 36.0f,
                                   UITheme::Cream);
   warning->title->SetFontStyle(wf::FontStyle::Bold);
   warning->title->SetWrapping(false);
-  wf::Image* rule = UITheme::Rounded(box, "Rule", {0.0f, kDialog.y * 0.5f - 114.0f}, {kDialog.x - 120.0f, 3.0f},
-                                     UITheme::Gold, 1);
-  rule->color.a = 0.7f;
-  UITheme::Rounded(box, "RuleGem", {0.0f, kDialog.y * 0.5f - 114.0f}, {14.0f, 14.0f}, UITheme::Gold, 4)
-      ->GetRectTransform()
-      ->SetLocalRotation(45.0f);
 
-  warning->content = UITheme::Label(box, "Content", "", {0.0f, 6.0f}, {kDialog.x - 110.0f, 170.0f}, 30.0f,
+  warning->content = UITheme::Label(box, "Content", "", {0.0f, 34.0f}, {kDialog.x - 110.0f, 190.0f}, 30.0f,
                                     UITheme::Body);
   warning->content->SetLineSpacing(8.0f);
+
+  wf::Image* rule = UITheme::Rounded(box, "Divider", {0.0f, -86.0f}, {kDialog.x - 140.0f, 3.0f}, UITheme::Gold, 1);
+  rule->color.a = 0.6f;
+  UITheme::UseSprite(rule, "UI/Divider.png", wf::Vec2(kDialog.x - 140.0f, 12.0f));
 
   const float buttonY = -kDialog.y * 0.5f + 74.0f;
   wf::Button* cancel = UITheme::MakeButton(box, "Cancel", {-165.0f, buttonY}, kDialogButton, UITheme::Slate,
                                            UITheme::Body);
   wf::Button* determine = UITheme::MakeButton(box, "Determine", {165.0f, buttonY}, kDialogButton, UITheme::Gold,
                                               UITheme::Ink);
+  UITheme::UseSprite(cancel->GetGameObject()->GetComponent<wf::Image>(), "UI/ButtonDark.png");
+  UITheme::UseSprite(determine->GetGameObject()->GetComponent<wf::Image>(), "UI/ButtonGold.png");
   warning->cancelTt = ButtonCaption(cancel);
   warning->determineTt = ButtonCaption(determine);
   const wf::ObjectRef<Warning> self = warning;
@@ -87,6 +92,7 @@ wf::GameObject* BuildRemindBoard(wf::GameObject* parent) {
   face->sprite = UITheme::FramedSprite(22, 2, UITheme::Gold.WithAlpha(0.8f), UITheme::Well.WithAlpha(0.95f));
   face->type = wf::ImageType::Sliced;
   face->raycastTarget = false;
+  UITheme::UseSprite(face, "UI/Toast.png");
   UITheme::DropShadow(face->GetGameObject(), {0.0f, -6.0f}, 0.45f);
   RemindBoard* board = root->AddComponent<RemindBoard>();
   board->rectTransform = root->GetRectTransform();

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/assets/AssetLoader.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/ObjectRef.h"
 
 #include "platform/render/Image.h"
 #include "platform/render/Shadow.h"
@@ -121,4 +123,19 @@ std::shared_ptr<wf::Sprite> UITheme::FramedSprite(int radius, int frame, wf::Col
   std::shared_ptr<wf::Sprite> sprite = wf::Sprite::Create(texture, {}, {0.5f, 0.5f}, border, key);
   made.emplace(key, sprite);
   return sprite;
+}
+
+void UITheme::UseSprite(wf::Image* image, std::string_view key, std::optional<wf::Vec2> loadedSize) {
+  wf::AssetLoader& loader = wf::AssetLoader::Instance();
+  const wf::AssetEntry* entry = loader.GetCatalog().Find(key);
+  if (image == nullptr || entry == nullptr || entry->type != wf::AssetType::Sprite) return;
+  const wf::ObjectRef<wf::Image> target = image;
+  loader.LoadSprite(key, [target, loadedSize](const std::shared_ptr<wf::Sprite>& sprite) {
+    wf::Image* shown = target.Get();
+    if (shown == nullptr || !sprite) return;
+    shown->sprite = sprite;
+    shown->type = sprite->GetBorder().IsZero() ? wf::ImageType::Simple : wf::ImageType::Sliced;
+    shown->color = wf::Color::White();
+    if (loadedSize && shown->GetRectTransform() != nullptr) shown->GetRectTransform()->SetSize(*loadedSize);
+  });
 }

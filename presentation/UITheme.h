@@ -3,7 +3,9 @@
 // soft drop shadow, and the helpers that build them. Pictures are drawn with the engine's
 // rounded-rectangle sprite, so the screens need no image files of their own.
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/math/Vec.h"
 #include "platform/ui/TextLayout.h"
@@ -48,6 +50,10 @@ class UITheme {
   // A nine-sliced rounded rectangle of face colour inside an edge `frame` pixels wide, so one
   // image can be resized freely and keep its frame. Made once per set of values.
   static std::shared_ptr<wf::Sprite> FramedSprite(int radius, int frame, wf::Color edge, wf::Color face);
+  // Shows the catalog's sprite under key on image once it has loaded, untinted, sliced when the
+  // sprite has a border, and at loadedSize when one is given. Until then, and for good when the
+  // catalog has no such sprite, the image keeps what it shows: templates draw a fallback first.
+  static void UseSprite(wf::Image* image, std::string_view key, std::optional<wf::Vec2> loadedSize = std::nullopt);
   // A rounded button with a centred bold caption (the child "Caption").
   static wf::Button* MakeButton(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, wf::Vec2 size,
                                 wf::Color face, wf::Color ink);

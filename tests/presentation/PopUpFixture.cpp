@@ -1,5 +1,6 @@
 #include "tests/presentation/PopUpFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "platform/render/Image.h"
+#include "platform/storage/Json.h"
 #include "presentation/Language.h"
 #include "presentation/LanguageManager.h"
 #include "presentation/PresentationTemplates.h"
@@ -140,6 +142,19 @@ void PopUpFixture::WriteCatalog() {
 void PopUpFixture::RewriteCatalog() {
   WriteCatalog();
   ASSERT_TRUE(UseCatalog(DataFolder() / "catalog/catalog.json"));
+}
+
+void PopUpFixture::UseShippedAssets(const std::vector<std::string>& keys) {
+  const fs::path shipped = fs::path(WF_SOURCE_DIR) / "assets";
+  const Json catalog = Json::parse(ReadFile(shipped / "catalog.json"));
+  for (const Json& entry : catalog.at("assets")) {
+    if (std::find(keys.begin(), keys.end(), entry.value("key", "")) == keys.end()) continue;
+    const fs::path file = DataFolder() / "catalog" / entry.at("file").get<std::string>();
+    fs::create_directories(file.parent_path());
+    fs::copy_file(shipped / entry.at("file").get<std::string>(), file, fs::copy_options::overwrite_existing);
+    extraEntries.push_back(entry.dump());
+  }
+  RewriteCatalog();
 }
 
 void PopUpFixture::LoadViews() {

@@ -45,6 +45,9 @@ class PopUpFixture : public HeadlessTest {
 
   // Writes the catalog again from withFixtureScreens and extraEntries, and reads it.
   void RewriteCatalog();
+  // Adds the shipped catalog's entries under these keys, with copies of their files, and
+  // rewrites the catalog.
+  void UseShippedAssets(const std::vector<std::string>& keys);
   // Registers the screens and waits for the main-menu attempt that ends the start-up.
   void LoadViews();
   PopUpView* Open(View view, const ViewArgs& args = {});

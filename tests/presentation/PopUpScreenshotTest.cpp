@@ -22,6 +22,8 @@ class PopUpScreenshotTest : public PopUpFixture, public ::testing::WithParamInte
   void SetUp() override {
     PopUpFixture::SetUp();
     UseOffscreenRenderer();
+    UseShippedAssets({"UI/Panel.png", "UI/PanelHeader.png", "UI/Divider.png", "UI/ButtonGold.png",
+                      "UI/ButtonDark.png", "UI/Toast.png"});
     LoadViews();
   }
 };
