@@ -79,7 +79,8 @@ goods(ids.STONE, "石块", "Stone", "stone", 0,
 goods(ids.IRON_ORE, "铁矿石", "Iron Ore", "ore", 0,
       "两块矿石可以炼成一块铁锭。", "Two lumps smelt into one ingot.")
 goods(ids.HERB, "草药", "Herb", "herb", 0,
-      "两株草药可以熬成药水。", "Two herbs brew into a potion.")
+      "交给角色熬药：两株成小药水，三株成治疗药膏，加一块魔晶成大药水。",
+      "A character brews it: two make a small potion, three a salve, two with a mana crystal a large potion.")
 goods(ids.BERRIES, "浆果", "Berries", "berries", 0,
       "酸甜的浆果，放到角色身上恢复8点生命。",
       "Sweet and tart. Lay them on a character to restore 8 HP.", [8], lifetime=360)
@@ -93,7 +94,9 @@ goods(ids.BONE, "骨头", "Bone", "bone", 0,
 goods(ids.WILDFLOWER, "野花", "Wildflower", "flower", 0,
       "散发着淡淡清香的小花。", "A small flower with a faint scent.")
 goods(ids.MANA_CRYSTAL, "魔晶", "Mana Crystal", "crystal", 1,
-      "蕴含魔力的水晶，可用来附魔。", "A crystal full of magic, used for enchanting.")
+      "蕴含魔力的水晶。配上木材交给角色，可随机制成一件元素法器；两块魔晶配铁锭则是一件珍品。",
+      "Crystallised magic. With wood, a character shapes a random elemental focus; two with an iron "
+      "ingot make a rare piece.")
 goods(ids.COIN, "铜币", "Copper Coin", "coin", 0,
       "通用货币。放到行商身上付款。", "Money. Lay it on the merchant to pay.", [1])
 goods(ids.IRON_INGOT, "铁锭", "Iron Ingot", "ingot", 1,

@@ -6,6 +6,8 @@ Patterns used here:
   - a character working a place: the character crafts, the place is its parent;
   - a character working a pile of ingredients: requireType 0 with the character tested by
     type, so the ingredients are the whole rest of the stack and are all used up.
+Guide recipes give a fixed result, so the guide's formula says exactly what comes out; the two
+random enchantments are explained on the mana crystal instead.
 """
 from enums import *
 import ids
@@ -82,8 +84,9 @@ RECIPES = [
     craft([ids.HIDE, ids.HIDE], [ids.LEATHER], 5),
     craft([ids.RAW_FISH], [ids.COOKED_FISH], 4),
     craft([ids.BERRIES, ids.BERRIES], [ids.RATION], 4),
-    craft([ids.HERB, ids.HERB], [ids.SMALL_POTION, ids.HEALING_SALVE, ids.BIG_POTION], 6, logic=1,
-          chance=[0.6, 0.3, 0.1]),
+    craft([ids.HERB, ids.HERB], [ids.SMALL_POTION], 5),
+    craft([ids.HERB, ids.HERB, ids.HERB], [ids.HEALING_SALVE], 6),
+    craft([ids.HERB, ids.HERB, ids.MANA_CRYSTAL], [ids.BIG_POTION], 8),
     craft([ids.GOLD_NUGGET], [ids.COIN] * 5, 4),
     craft([ids.OLD_BOOT], [ids.COIN, ids.EXP_ORB, ids.HERB], 3, logic=1, chance=[0.4, 0.3, 0.3], guide=False),
     craft([ids.WOOD, ids.WOOD], [ids.WOODEN_CLUB], 5),
@@ -99,10 +102,10 @@ RECIPES = [
     craft([ids.WILDFLOWER, ids.WILDFLOWER, ids.WILDFLOWER], [ids.LUCKY_CLOVER], 6),
     craft([ids.MANA_CRYSTAL, ids.WOOD], [ids.FIRE_STAFF, ids.FROST_WAND, ids.EARTH_HAMMER, ids.STORM_ROD,
                                           ids.WIND_FAN, ids.HOLY_AMULET, ids.SHADOW_DAGGER, ids.VENOM_FANG,
-                                          ids.MIND_CRYSTAL], 8, logic=1),
+                                          ids.MIND_CRYSTAL], 8, logic=1, guide=False),
     craft([ids.MANA_CRYSTAL, ids.MANA_CRYSTAL, ids.IRON_INGOT],
           [ids.THORN_MAIL, ids.HEALING_CHARM, ids.BERSERKER_HELM, ids.GUARDIAN_PLATE, ids.MAGE_ROBE,
-           ids.BATTLE_GAUNTLETS], 10, logic=1),
+           ids.BATTLE_GAUNTLETS], 10, logic=1, guide=False),
     craft([ids.IRON_INGOT, ids.LEATHER, ids.HIDE], [ids.GEAR_POUCH], 8),
     # evolutions: the tome and a material beneath the character
     evolve(ids.WANDERER, ids.IRON_INGOT, ids.KNIGHT_ERRANT),
