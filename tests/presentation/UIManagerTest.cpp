@@ -126,9 +126,12 @@ TEST_F(UIManagerTest, TheBlockerHoldsWhileAnyPopUpIsOpenAndTheNewestStaysActive)
   EXPECT_EQ(ui->popupWindowParent->GetChild(1), newer->GetGameObject());
   Click(besideThePopUps);
   EXPECT_EQ(boardClicks, 1);
+  // The covering variant shows the newest pop-up alone.
+  ui->UpdatePopUpwindowChildrenCover();
+  EXPECT_FALSE(older->GetGameObject()->IsActiveSelf());
+  EXPECT_TRUE(newer->GetGameObject()->IsActiveSelf());
 
-  // A screen that hid the older pop-up gets it back when the newer one closes.
-  older->GetGameObject()->SetActive(false);
+  // The hidden older pop-up comes back when the newer one closes.
   newer->Close();
   EXPECT_TRUE(older->GetGameObject()->IsActiveSelf());
   Click(besideThePopUps);
