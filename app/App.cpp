@@ -19,8 +19,10 @@
 #include "platform/ui/WidgetGallery.h"
 #include "presentation/LanguageManager.h"
 #include "presentation/PresentationTemplates.h"
+#include "presentation/SpriteAssets.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UIManager.h"
+#include "screens/ScreenTemplates.h"
 
 namespace fs = std::filesystem;
 
@@ -139,6 +141,8 @@ void App::BuildScene() {
   gameManager->configJson = kConfigurationKey;
   // The interface and its layers; its screens start once the language packs have arrived.
   PresentationTemplates::Register();
+  ScreenTemplates::Register();
+  SpriteAssets::InstallRichTextIcons();
   gameManager->uIManager = UIManager::CreateInScene();
   // Pooled objects wait, inactive, under this one.
   wf::GameObject::Create("GameObjPool");

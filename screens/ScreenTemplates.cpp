@@ -1,0 +1,272 @@
+#include "screens/ScreenTemplates.h"
+
+#include <string>
+
+#include "platform/render/CanvasGroup.h"
+#include "platform/render/Image.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/TemplateRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "presentation/SpriteAssets.h"
+#include "presentation/UITheme.h"
+#include "screens/CreateCharacter.h"
+#include "screens/GameMenu.h"
+#include "screens/GameOver.h"
+#include "screens/PassiveBoard.h"
+
+namespace {
+
+constexpr wf::Vec2 kScreen{1920.0f, 1080.0f};
+constexpr wf::Vec2 kPassiveSize{390.0f, 470.0f};
+constexpr wf::Color kDefeatRed = wf::Color::FromRgb(0xe0574f);
+constexpr wf::Color kGem = wf::Color::FromRgb(0x6fd3f2);
+
+wf::Text* Caption(wf::Button* button) { return button->GetGameObject()->FindChild("Caption")->GetComponent<wf::Text>(); }
+
+// Calls the view's method on a click, if the view is still there.
+template <class View, class Method>
+void OnClick(wf::Button* button, View* view, Method method) {
+  const wf::ObjectRef<View> self = view;
+  button->onClick.Subscribe([self, method] {
+    if (View* target = self.Get()) (target->*method)();
+  });
+}
+
+wf::Image* Picture(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, wf::Vec2 size,
+                   std::string_view key, wf::Color tint) {
+  wf::Image* image = UITheme::Node(parent, name, centre, size)->AddComponent<wf::Image>();
+  image->raycastTarget = false;
+  image->preserveAspect = true;
+  image->color = tint;
+  image->sprite = SpriteAssets::LoadNow(key);
+  if (!image->sprite) image->color = wf::Color::Clear();
+  return image;
+}
+
+// A round button carrying an icon and a caption under it.
+wf::Button* IconButton(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, std::string_view icon) {
+  wf::Image* plate = UITheme::FramedPanel(parent, name, centre, {104.0f, 104.0f}, UITheme::Gold.WithAlpha(0.85f),
+                                          UITheme::Panel, 52, 3.0f);
+  plate->raycastTarget = true;
+  UITheme::DropShadow(plate->GetGameObject(), {0.0f, -6.0f}, 0.45f);
+  Picture(plate->GetGameObject(), "Icon", {0.0f, 0.0f}, {60.0f, 60.0f}, icon, UITheme::Cream);
+  wf::Button* button = plate->GetGameObject()->AddComponent<wf::Button>();
+  button->pressedColor = wf::Color(0.8f, 0.8f, 0.8f, 1.0f);
+  return button;
+}
+
+wf::Image* Backdrop(wf::GameObject* root, float alpha) {
+  wf::Image* veil = root->AddComponent<wf::Image>();
+  veil->color = UITheme::Backdrop.WithAlpha(alpha);
+  return veil;
+}
+
+void Ornament(wf::GameObject* parent, wf::Vec2 centre, float width) {
+  wf::Image* rule = UITheme::Rounded(parent, "Rule", centre, {width, 3.0f}, UITheme::Gold, 1);
+  rule->color.a = 0.75f;
+  UITheme::Rounded(parent, "RuleGem", centre, {16.0f, 16.0f}, UITheme::Gold, 4)->GetRectTransform()->SetLocalRotation(45.0f);
+}
+
+wf::GameObject* BuildGameMenu(wf::GameObject* parent) {
+  wf::GameObject* root = UITheme::Node(parent, "GameMenu", {0.0f, 0.0f}, kScreen);
+  GameMenu* menu = root->AddComponent<GameMenu>();
+  menu->viewName = View::GameMenu;
+  Backdrop(root, 1.0f);
+
+  menu->bg = UITheme::Node(root, "Background", {0.0f, 0.0f}, kScreen)->AddComponent<wf::Image>();
+  menu->bg->raycastTarget = false;
+  menu->bg->sprite = SpriteAssets::LoadNow("UI/Background.png");
+  if (!menu->bg->sprite) menu->bg->color = UITheme::Well;
+
+  menu->gameName = UITheme::Label(root, "GameName", "", {-560.0f, 300.0f}, {760.0f, 160.0f}, 120.0f, UITheme::Gold);
+  menu->gameName->SetFontStyle(wf::FontStyle::Bold);
+  menu->gameName->SetWrapping(false);
+  menu->gameName->SetOutlineColor(wf::Color::FromRgb(0x3a2410));
+  menu->gameName->SetOutlineWidth(0.12f);
+  UITheme::DropShadow(menu->gameName->GetGameObject(), {0.0f, -8.0f}, 0.6f);
+  Ornament(root, {-560.0f, 190.0f}, 460.0f);
+
+  // A hidden button (continue without a saved run) leaves no gap in the column.
+  menu->buttons = UITheme::Node(root, "Buttons", {-560.0f, -130.0f}, {600.0f, 560.0f});
+  auto* column = menu->buttons->AddComponent<wf::VerticalLayoutGroup>();
+  column->spacing = 28.0f;
+  column->childAlignment = wf::ChildAlignment::UpperCenter;
+  const wf::Vec2 wide{500.0f, 112.0f};
+  wf::Button* cont = UITheme::MakeButton(menu->buttons, "Continue", {0.0f, 200.0f}, wide, UITheme::Gold, UITheme::Ink);
+  wf::Button* fresh = UITheme::MakeButton(menu->buttons, "NewGame", {0.0f, 60.0f}, wide, UITheme::Gold, UITheme::Ink);
+  wf::Button* setting = UITheme::MakeButton(menu->buttons, "Setting", {0.0f, -80.0f}, wide, UITheme::Slate, UITheme::Cream);
+  for (wf::Button* button : {cont, fresh, setting}) Caption(button)->SetFontSize(40.0f);
+  menu->continueBt = cont->GetGameObject();
+  menu->continueGameTt = Caption(cont);
+  menu->newGameTt = Caption(fresh);
+  menu->settingTt = Caption(setting);
+  OnClick(cont, menu, &GameMenu::ContinueGame);
+  OnClick(fresh, menu, &GameMenu::StartNewGame);
+  OnClick(setting, menu, &GameMenu::Setting);
+
+  wf::GameObject* icons = UITheme::Node(menu->buttons, "MoreButtons", {0.0f, -240.0f}, {500.0f, 120.0f});
+  OnClick(IconButton(icons, "RankBoard", {-170.0f, 0.0f}, "UI/Icon_Rank.png"), menu, &GameMenu::OpenRankBoard);
+  OnClick(IconButton(icons, "CardManual", {0.0f, 0.0f}, "UI/Icon_Cards.png"), menu, &GameMenu::OpenCardManual);
+  OnClick(IconButton(icons, "Recommendation", {170.0f, 0.0f}, "UI/Icon_Shop.png"), menu, &GameMenu::Recommendation);
+
+  menu->versionTx = UITheme::Label(root, "Version", "", {820.0f, -510.0f}, {240.0f, 40.0f}, 24.0f, UITheme::Muted,
+                                   wf::HorizontalAlignment::Right);
+  return root;
+}
+
+wf::GameObject* Title(wf::GameObject* parent, const std::string& name, std::string_view icon, wf::Color color,
+                      wf::Text*& label) {
+  wf::GameObject* title = UITheme::Node(parent, name, {0.0f, 300.0f}, {900.0f, 260.0f});
+  wf::Image* glow = Picture(title, "Glow", {0.0f, 40.0f}, {520.0f, 320.0f}, "UI/Glow.png", color.WithAlpha(0.35f));
+  glow->preserveAspect = false;
+  Picture(title, "Icon", {0.0f, 60.0f}, {120.0f, 120.0f}, icon, color);
+  label = UITheme::Label(title, "Text", "", {0.0f, -60.0f}, {900.0f, 120.0f}, 96.0f, color);
+  label->SetFontStyle(wf::FontStyle::Bold);
+  label->SetWrapping(false);
+  label->SetOutlineColor(UITheme::Backdrop);
+  label->SetOutlineWidth(0.1f);
+  return title;
+}
+
+wf::Text* InfoRow(wf::GameObject* parent, const std::string& name, float y, wf::Text*& value, wf::Color valueColor) {
+  wf::GameObject* row = UITheme::Rounded(parent, name, {0.0f, y}, {560.0f, 72.0f}, UITheme::Well, 16)->GetGameObject();
+  wf::Text* caption = UITheme::Label(row, "Caption", "", {-130.0f, 0.0f}, {260.0f, 56.0f}, 30.0f, UITheme::Body,
+                                     wf::HorizontalAlignment::Left);
+  value = UITheme::Label(row, "Value", "", {130.0f, 0.0f}, {260.0f, 56.0f}, 36.0f, valueColor,
+                         wf::HorizontalAlignment::Right);
+  value->SetFontStyle(wf::FontStyle::Bold);
+  return caption;
+}
+
+wf::GameObject* BuildGameOver(wf::GameObject* parent) {
+  wf::GameObject* root = UITheme::Node(parent, "GameOver", {0.0f, 0.0f}, kScreen);
+  GameOver* over = root->AddComponent<GameOver>();
+  over->viewName = View::GameOver;
+  Backdrop(root, 0.82f);
+
+  over->defeatTitle = Title(root, "DefeatTitle", "UI/Icon_Skull.png", kDefeatRed, over->defeatText);
+  over->victoryTitle = Title(root, "VictoryTitle", "UI/Icon_Trophy.png", UITheme::Gold, over->victoryText);
+
+  wf::Image* frame = UITheme::FramedPanel(root, "Panel", {0.0f, -150.0f}, {680.0f, 500.0f}, UITheme::Gold.WithAlpha(0.9f),
+                                          UITheme::Panel, 26, 3.0f);
+  over->panel = frame->GetGameObject();
+  UITheme::DropShadow(over->panel, {0.0f, -14.0f}, 0.55f);
+  over->day = InfoRow(over->panel, "Day", 170.0f, over->dayNum, UITheme::Cream);
+  over->rewardBd = UITheme::Node(over->panel, "RewardBoard", {0.0f, 80.0f}, {560.0f, 80.0f});
+  over->reward = InfoRow(over->rewardBd, "Reward", 0.0f, over->gemTx, kGem);
+
+  const wf::Vec2 wide{420.0f, 84.0f};
+  wf::Button* endless = UITheme::MakeButton(over->panel, "EndlessChallenge", {0.0f, -30.0f}, wide, UITheme::Gold, UITheme::Ink);
+  wf::Button* upload = UITheme::MakeButton(over->panel, "UploadScore", {0.0f, -30.0f}, wide, UITheme::Gold, UITheme::Ink);
+  wf::Button* back = UITheme::MakeButton(over->panel, "Back", {0.0f, -160.0f}, wide, UITheme::Slate, UITheme::Cream);
+  over->endlessClgBt = endless->GetGameObject();
+  over->uploadBt = upload->GetGameObject();
+  over->startEndlessClg = Caption(endless);
+  over->uploadScore = Caption(upload);
+  over->backText = Caption(back);
+  OnClick(endless, over, &GameOver::StartEndlessChallenge);
+  OnClick(upload, over, &GameOver::UploadRankScore);
+  OnClick(back, over, &GameOver::BackStartMenu);
+  return root;
+}
+
+wf::GameObject* BuildCreateCharacter(wf::GameObject* parent) {
+  wf::GameObject* root = UITheme::Node(parent, "CreateCharacter", {0.0f, 0.0f}, kScreen);
+  CreateCharacter* screen = root->AddComponent<CreateCharacter>();
+  screen->viewName = View::CreateCharacter;
+  Backdrop(root, 1.0f);
+  screen->group = root->AddComponent<wf::CanvasGroup>();
+  wf::Image* bg = UITheme::Node(root, "Background", {0.0f, 0.0f}, kScreen)->AddComponent<wf::Image>();
+  bg->raycastTarget = false;
+  bg->sprite = SpriteAssets::LoadNow("UI/Background.png");
+  bg->color = bg->sprite ? wf::Color(0.45f, 0.45f, 0.5f, 1.0f) : UITheme::Well;
+
+  screen->tip = UITheme::Label(root, "Tip", "", {0.0f, 420.0f}, {1500.0f, 90.0f}, 44.0f, UITheme::Cream);
+  screen->tip->SetFontStyle(wf::FontStyle::Bold);
+  Ornament(root, {0.0f, 360.0f}, 700.0f);
+
+  screen->passiveBoards = UITheme::Node(root, "PassiveBoards", {0.0f, 40.0f}, {1700.0f, 560.0f});
+  for (int i = 0; i < CreateCharacter::kSlots; ++i) {
+    const float x = (static_cast<float>(i) - 1.5f) * 420.0f;
+    wf::GameObject* row = ScreenTemplates::BuildPassiveBoard(screen->passiveBoards);
+    row->GetRectTransform()->SetAnchoredPosition({x, 30.0f});
+
+    wf::GameObject* pick = UITheme::Node(root, "Choose" + std::to_string(i), {x, -250.0f}, {96.0f, 96.0f});
+    wf::Image* box = pick->AddComponent<wf::Image>();
+    box->sprite = UITheme::FramedSprite(20, 4, UITheme::Gold, UITheme::Well);
+    box->type = wf::ImageType::Sliced;
+    wf::Image* mark = Picture(pick, "Check", {0.0f, 0.0f}, {64.0f, 64.0f}, "UI/Icon_Check.png", UITheme::Gold);
+    if (!mark->sprite) {
+      mark->sprite = wf::Sprite::RoundedRect(10);
+      mark->type = wf::ImageType::Sliced;
+      mark->color = UITheme::Gold;
+    }
+    wf::Toggle* toggle = pick->AddComponent<wf::Toggle>();
+    toggle->targetGraphic = box;
+    toggle->graphic = mark;
+    screen->toggles.push_back(toggle);
+    const wf::ObjectRef<CreateCharacter> self = screen;
+    toggle->onValueChanged.Subscribe([self, i](bool) {
+      if (CreateCharacter* target = self.Get()) target->LockPasssive(i);
+    });
+  }
+
+  wf::GameObject* bar = UITheme::FramedPanel(root, "Bar", {0.0f, -420.0f}, {1500.0f, 150.0f}, UITheme::Gold.WithAlpha(0.8f),
+                                             UITheme::Panel, 28, 3.0f)
+                            ->GetGameObject();
+  wf::GameObject* owned = UITheme::Rounded(bar, "OwnGem", {-520.0f, 0.0f}, {320.0f, 84.0f}, UITheme::Well, 18)->GetGameObject();
+  Picture(owned, "Gem", {-110.0f, 0.0f}, {56.0f, 56.0f}, "UI/RichText/1.png", wf::Color::White());
+  screen->ownGem = UITheme::Label(owned, "Amount", "", {30.0f, 0.0f}, {220.0f, 64.0f}, 40.0f, kGem,
+                                  wf::HorizontalAlignment::Left);
+  screen->ownGem->SetFontStyle(wf::FontStyle::Bold);
+
+  wf::Button* reroll = UITheme::MakeButton(bar, "Reroll", {-60.0f, 0.0f}, {420.0f, 96.0f}, UITheme::Slate, UITheme::Cream);
+  wf::Text* rerollCaption = Caption(reroll);
+  rerollCaption->GetRectTransform()->SetAnchoredPosition({-70.0f, 2.0f});
+  rerollCaption->GetRectTransform()->SetSize({240.0f, 80.0f});
+  screen->reRnd = rerollCaption;
+  screen->gemAmount = UITheme::Label(reroll->GetGameObject(), "Price", "", {110.0f, 2.0f}, {170.0f, 80.0f}, 34.0f, kGem);
+  screen->gemAmount->SetFontStyle(wf::FontStyle::Bold);
+  wf::Button* start = UITheme::MakeButton(bar, "StartGame", {470.0f, 0.0f}, {440.0f, 96.0f}, UITheme::Gold, UITheme::Ink);
+  screen->startGame = Caption(start);
+  screen->startGame->SetFontSize(36.0f);
+  OnClick(reroll, screen, &CreateCharacter::Reroll);
+  OnClick(start, screen, &CreateCharacter::StartGame);
+  OnClick(IconButton(root, "Back", {-860.0f, 460.0f}, "UI/Icon_Back.png"), screen, &CreateCharacter::BackGameMenu);
+  return root;
+}
+
+}  // namespace
+
+wf::GameObject* ScreenTemplates::BuildPassiveBoard(wf::GameObject* parent) {
+  wf::GameObject* root = UITheme::Node(parent, "PassiveBoard", {0.0f, 0.0f}, kPassiveSize);
+  PassiveBoard* board = root->AddComponent<PassiveBoard>();
+  UITheme::DropShadow(root, {0.0f, -10.0f}, 0.5f);
+  board->boardFrame = root->AddComponent<wf::Image>();
+  // The frame colour tints the whole card; its rim is a darker shade of the same colour.
+  board->boardFrame->sprite = UITheme::FramedSprite(22, 5, wf::Color(0.62f, 0.62f, 0.62f, 1.0f), wf::Color::White());
+  board->boardFrame->type = wf::ImageType::Sliced;
+  board->boardFrame->raycastTarget = false;
+  wf::Image* plate = UITheme::Rounded(root, "IconPlate", {0.0f, 150.0f}, {140.0f, 140.0f}, UITheme::Ink, 70);
+  plate->color.a = 0.12f;
+  board->icon = Picture(root, "Icon", {0.0f, 150.0f}, {96.0f, 96.0f}, "UI/Star.png", wf::Color::White());
+  board->des = UITheme::Label(root, "Des", "", {0.0f, -60.0f}, kPassiveSize - wf::Vec2(60.0f, 190.0f), 28.0f,
+                              UITheme::Ink, wf::HorizontalAlignment::Center);
+  board->des->SetAlignment(wf::HorizontalAlignment::Center, wf::VerticalAlignment::Top);
+  board->des->SetLineSpacing(6.0f);
+  return root;
+}
+
+void ScreenTemplates::Register() {
+  wf::TemplateRegistry& registry = wf::TemplateRegistry::Instance();
+  registry.Register(std::string(kGameMenu), &BuildGameMenu);
+  registry.Register(std::string(kGameOver), &BuildGameOver);
+  registry.Register(std::string(kCreateCharacter), &BuildCreateCharacter);
+  registry.Register(std::string(kPassiveBoard), &BuildPassiveBoard);
+}

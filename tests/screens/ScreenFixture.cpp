@@ -1,0 +1,120 @@
+#include "tests/screens/ScreenFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/GameManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/Json.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "presentation/LanguageManager.h"
+#include "presentation/PopUpView.h"
+#include "presentation/PresentationTemplates.h"
+#include "presentation/RemindBoard.h"
+#include "presentation/SoundManager.h"
+#include "presentation/SpriteAssets.h"
+#include "presentation/UIManager.h"
+#include "screens/ScreenTemplates.h"
+
+namespace fs = std::filesystem;
+
+namespace wf::test {
+namespace {
+
+const fs::path kFixture = fs::path(WF_SOURCE_DIR) / "tests/screens/fixture";
+const fs::path kSounds = fs::path(WF_SOURCE_DIR) / "assets/sounds";
+
+}  // namespace
+
+void ScreenFixture::SetUp() {
+  HeadlessTest::SetUp();
+  WriteCatalog();
+  ASSERT_TRUE(UseCatalog(DataFolder() / "catalog/catalog.json"));
+  SpriteAssets::ClearCache();
+  SpriteAssets::InstallRichTextIcons();
+  PresentationTemplates::Register();
+  ScreenTemplates::Register();
+  if (startAtOnce) StartGame();
+}
+
+void ScreenFixture::TearDown() {
+  Text::SetDefaultSpriteSheet(nullptr);
+  SpriteAssets::ClearCache();
+  HeadlessTest::TearDown();
+}
+
+void ScreenFixture::StartGame() {
+  GameObject* rootObject = GameObject::Create("GameManager");
+  root = rootObject->AddComponent<GameManager>();
+  root->languageManager = rootObject->AddComponent<LanguageManager>();
+  root->soundManager = rootObject->AddComponent<SoundManager>();
+  root->configJson = "config";
+  ui = UIManager::CreateInScene();
+  root->uIManager = ui;
+  GameObject::Create("GameObjPool");
+  StepFrames(12);
+  ASSERT_NE(OpenView(View::GameMenu), nullptr) << "the start-up did not reach the main menu";
+}
+
+void ScreenFixture::WriteCatalog() {
+  const fs::path folder = DataFolder() / "catalog";
+  fs::create_directories(folder / "sounds");
+  for (const char* file : {"config.json", "zh.json", "en.json"}) {
+    fs::copy_file(kFixture / file, folder / file, fs::copy_options::overwrite_existing);
+  }
+  for (const char* file : {"click.wav", "win-9.wav"}) {
+    fs::copy_file(kSounds / file, folder / "sounds" / file, fs::copy_options::overwrite_existing);
+  }
+  // The shipped pictures, so the screens look as they will.
+  std::error_code ignored;
+  fs::create_directory_symlink(fs::path(WF_SOURCE_DIR) / "assets/sprites", folder / "sprites", ignored);
+  std::string sprites;
+  std::ifstream fragment(fs::path(WF_SOURCE_DIR) / "tools/catalog/parts/50-sprites.json");
+  if (fragment) {
+    for (const Json& entry : Json::parse(fragment, nullptr, false).value("assets", Json::array())) {
+      sprites += entry.dump() + ",\n";
+    }
+  }
+  std::ofstream(folder / "catalog.json") << R"({"assets": [)" << sprites << R"(
+    {"key": "config", "type": "text", "file": "config.json"},
+    {"key": "lang/zh", "type": "text", "file": "zh.json", "labels": ["Language"]},
+    {"key": "lang/en", "type": "text", "file": "en.json", "labels": ["Language"]},
+    {"key": "Sound/Click sound 1.wav", "type": "audio", "file": "sounds/click.wav"},
+    {"key": "Sound/Win sound 9.wav", "type": "audio", "file": "sounds/win-9.wav"},
+    {"key": "Sound/BGM_0.mp3", "type": "audio", "file": "sounds/click.wav"},
+    {"key": "GameMenu", "type": "template", "labels": ["PopUpView"]},
+    {"key": "GameOver", "type": "template", "labels": ["PopUpView"]},
+    {"key": "CreateCharacter", "type": "template", "labels": ["PopUpView"]},
+    {"key": "Warning", "type": "template", "labels": ["PopUpView"]},
+    {"key": "UI/RemindBoard", "type": "template"},
+    {"key": "UI/AffixDes", "type": "template"},
+    {"key": "UI/PassiveBoard", "type": "template"}
+  ]})";
+}
+
+PopUpView* ScreenFixture::OpenView(View view) const {
+  for (GameObject* child : ui->popupWindowParent->GetChildren()) {
+    if (!child->IsActiveSelf()) continue;
+    PopUpView* found = child->GetComponent<PopUpView>();
+    if (found != nullptr && found->viewName == view && found->IsOpen()) return found;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> ScreenFixture::ToastTexts() const {
+  std::vector<std::string> texts;
+  for (GameObject* child : ui->remindParent->GetChildren()) {
+    const RemindBoard* board = child->IsActiveSelf() ? child->GetComponent<RemindBoard>() : nullptr;
+    if (board != nullptr && board->label != nullptr) texts.push_back(board->label->GetText());
+  }
+  return texts;
+}
+
+void ScreenFixture::ClickChild(PopUpView* view, std::string_view name) {
+  GameObject* target = view->GetGameObject()->FindChild(name);
+  ASSERT_NE(target, nullptr) << name;
+  Click(EventSystem::LocalToDesign(*target, {0.0f, 0.0f}));
+}
+
+}  // namespace wf::test

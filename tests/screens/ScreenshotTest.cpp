@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "board/MainGame.h"
+#include "core/GameManager.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
+#include "presentation/LanguageManager.h"
+#include "presentation/UIManager.h"
+#include "tests/screens/ScreenFixture.h"
+
+namespace wf::test {
+namespace {
+
+class ScreenshotTest : public ScreenFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    startAtOnce = false;
+    ScreenFixture::SetUp();
+    UseOffscreenRenderer();
+    StartGame();
+    root->languageManager->SetLanguageId(GetParam());
+  }
+
+  // Keeps the picture in the temporary folder for a look and checks it is not one flat colour.
+  void Shoot(const std::string& name) {
+    const std::string language = GetParam() == 0 ? "zh" : "en";
+    ASSERT_TRUE(SaveScreenshot(std::filesystem::temp_directory_path() / ("wf_" + name + "_" + language + ".png")));
+    const std::shared_ptr<Texture> frame = Renderer::Instance().CaptureFrame();
+    ASSERT_TRUE(frame);
+    int differing = 0;
+    const Color corner = frame->GetPixel(4, 4);
+    for (int y = 20; y < 1080; y += 97) {
+      for (int x = 20; x < 1920; x += 101) {
+        const Color c = frame->GetPixel(x, y);
+        if (std::abs(c.r - corner.r) + std::abs(c.g - corner.g) + std::abs(c.b - corner.b) > 0.1f) ++differing;
+      }
+    }
+    EXPECT_GT(differing, 20) << name << " looks blank";
+  }
+};
+
+TEST_P(ScreenshotTest, MainMenuOfferAndGameOverDraw) {
+  AdvanceSeconds(1.5f);
+  Shoot("menu");
+
+  OpenView(View::GameMenu)->Close();
+  ui->CreatePopupView(View::CreateCharacter);
+  AdvanceSeconds(1.0f);
+  Shoot("offer");
+  OpenView(View::CreateCharacter)->Close();
+
+  GameObject* boardObject = GameObject::CreateUI("Board", ui->battleParent);
+  MainGame* board = boardObject->AddComponent<MainGame>();
+  board->OnCreate();
+  board->SetDay(6);
+  board->SetGameTime(75.0f);
+  ui->CreatePopupView(View::GameOver, {1.0f, 1});
+  AdvanceSeconds(1.5f);
+  Shoot("gameover");
+  MainGame::Instance = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenshotTest, ::testing::Values(0, 1));
+
+}  // namespace
+}  // namespace wf::test
