@@ -180,11 +180,46 @@ TEST(CheckerTest, RecipeFaultsNameTheCardThatDoesNotFit) {
        "parallel to resultItems"},
       {"cannot be stacked", [](wf::Json& c, wf::Json&) { c["recipes"][0]["requiredItems"] = {2}; },
        "recipes[0].requiredItems", "the top card card 1 (type 2) may lie on none of these cards"},
+      {"whole stack cannot be built", [](wf::Json& c, wf::Json&) {
+         c["recipes"][0]["requireType"] = 0;
+         c["recipes"][0]["requiredItems"] = {2, 3};
+       }, "recipes[0].requiredItems", "no order of these cards under card 1"},
       {"bar never fills", [](wf::Json& c, wf::Json&) { c["recipes"][1]["costTime"] = 0; }, "recipes[1].costTime",
        "never fills"},
       {"nothing to draw", [](wf::Json& c, wf::Json&) { c["recipes"][1]["logic"] = 0; }, "recipes[1].resultItems",
        "logic 0 draws one of them"},
   });
+}
+
+TEST(CheckerTest, TamedEnemyStacksAsAPlayer) {
+  // Card 90 tames enemy 92 (logic 11), which then lies on a coin to craft (recipe 3).
+  wf::Json config = ContentFixture::Config();
+  for (int id = 8; id <= 92; ++id) {
+    config["cards"].push_back(id == 92   ? ContentFixture::Card(id, 5, {0, 1})
+                              : id == 90 ? ContentFixture::Card(id, 2, {2, 0, 5, 0}, {0})
+                                         : ContentFixture::Card(id, 6, {1}));
+  }
+  auto recipe = [](int id, int logic, int mainCard, int requireType, int required) {
+    return wf::Json{{"id", id},
+                    {"mainCardType", 2},
+                    {"mainCards", {mainCard}},
+                    {"logic", logic},
+                    {"costTime", 3.0},
+                    {"requireType", requireType},
+                    {"requiredItems", {required}},
+                    {"resultItems", {4}},
+                    {"resultChance", wf::Json::array()},
+                    {"isTheGuide", false}};
+  };
+  config["recipes"].push_back(recipe(2, 11, 90, 1, 92));
+  config["recipes"].push_back(recipe(3, 3, 92, 0, 4));
+  const ViolationList tamed = ContentFixture::Check(config, {ContentFixture::Pack(0)});
+  EXPECT_FALSE(ContentFixture::Has(tamed, "recipes[3].requiredItems", "never matches")) << ContentFixture::Dump(tamed);
+
+  config["recipes"][2]["logic"] = 3;  // nothing tames the enemy any more
+  const ViolationList wild = ContentFixture::Check(config, {ContentFixture::Pack(0)});
+  EXPECT_TRUE(ContentFixture::Has(wild, "recipes[3].requiredItems", "no order of these cards under card 92"))
+      << ContentFixture::Dump(wild);
 }
 
 TEST(CheckerTest, LanguageFaultsNameTheTable) {

@@ -77,6 +77,21 @@ std::optional<Candidates> FirstLockCards(const ConfigManager& config, const Craf
   }
 }
 
+// The types a card can have on the board: its own, and Player once a taming recipe (logic 11)
+// has turned it.
+std::vector<int> LiveTypes(const ConfigManager& config, int id) {
+  std::vector<int> types = {config.cards[static_cast<std::size_t>(id)].type};
+  for (const CraftingRecipe& recipe : config.recipes) {
+    if (recipe.logic != 11) continue;
+    const std::optional<Candidates> tamed = FirstLockCards(config, recipe, {});
+    if (tamed && std::find(tamed->ids.begin(), tamed->ids.end(), id) != tamed->ids.end()) {
+      types.push_back(static_cast<int>(CardType::Player));
+      break;
+    }
+  }
+  return types;
+}
+
 std::string TypeText(int type) { return "type " + std::to_string(type); }
 
 // Every candidate must be of one of the wanted types.
@@ -90,9 +105,10 @@ void RequireType(const Candidates& cards, const ConfigManager& config, const std
     return;
   }
   for (int id : cards.ids) {
-    const int type = config.cards[static_cast<std::size_t>(id)].type;
-    if (!fits(type))
-      out.Add(cards.field, "matches card " + std::to_string(id) + " (" + TypeText(type) + "), but " + role);
+    const std::vector<int> types = LiveTypes(config, id);
+    if (std::none_of(types.begin(), types.end(), fits)) {
+      out.Add(cards.field, "matches card " + std::to_string(id) + " (" + TypeText(types[0]) + "), but " + role);
+    }
   }
 }
 
@@ -289,15 +305,52 @@ bool CanLieOn(int upType, int upId, int downType, int downId) {
   return false;
 }
 
+// A recipe matching the whole stack: its top card on the required cards in some order. Only
+// checked when the top card is not itself one of the required ids and the stack is short.
+bool CardCanLieOn(const ConfigManager& config, int up, int down) {
+  for (int upType : LiveTypes(config, up)) {
+    for (int downType : LiveTypes(config, down)) {
+      if (CanLieOn(upType, up, downType, down)) return true;
+    }
+  }
+  return false;
+}
+
+void CheckWholeStack(const std::string& at, const CraftingRecipe& recipe, const ConfigManager& config,
+                     const Candidates& top, ViolationList& out) {
+  constexpr std::size_t longest = 6;
+  std::vector<int> below = recipe.requiredItems;
+  if (below.empty() || below.size() > longest) return;
+  for (int id : below) {
+    if (!ValidCard(config, id)) return;
+  }
+  for (int x : top.ids) {
+    if (std::find(below.begin(), below.end(), x) != below.end()) continue;
+    std::sort(below.begin(), below.end());
+    bool buildable = false;
+    do {
+      bool fits = CardCanLieOn(config, x, below.back());
+      for (std::size_t k = 1; fits && k < below.size(); ++k) fits = CardCanLieOn(config, below[k], below[k - 1]);
+      buildable = fits;
+    } while (!buildable && std::next_permutation(below.begin(), below.end()));
+    if (!buildable) {
+      out.Add(at + ".requiredItems", "no order of these cards under card " + std::to_string(x) +
+                                         " can be built by the stacking rule, so the recipe never matches");
+    }
+  }
+}
+
 // A recipe that reads the card right below its top card can only match when the top card may
 // lie on that card.
 void CheckStacking(const std::string& at, const CraftingRecipe& recipe, const ConfigManager& config,
                    const std::optional<Candidates>& top, ViolationList& out) {
+  if (top && recipe.requireType == 0 && recipe.mainCardType == 2) CheckWholeStack(at, recipe, config, *top, out);
   if (!top || (recipe.requireType != 1 && recipe.requireType != 2) || recipe.requiredItems.empty()) return;
   std::vector<std::pair<int, int>> parents;  // (type, id), id -1 for any card of the type
   if (recipe.requireType == 1) {
     for (int id : recipe.requiredItems) {
-      if (ValidCard(config, id)) parents.emplace_back(config.cards[static_cast<std::size_t>(id)].type, id);
+      if (!ValidCard(config, id)) continue;
+      for (int type : LiveTypes(config, id)) parents.emplace_back(type, id);
     }
   } else {
     for (int type : recipe.requiredItems) {
@@ -312,7 +365,10 @@ void CheckStacking(const std::string& at, const CraftingRecipe& recipe, const Co
   }
   for (const auto& [upType, upId] : tops) {
     bool any = false;
-    for (const auto& [downType, downId] : parents) any = any || CanLieOn(upType, upId, downType, downId);
+    const std::vector<int> upTypes = upId >= 0 ? LiveTypes(config, upId) : std::vector<int>{upType};
+    for (int type : upTypes) {
+      for (const auto& [downType, downId] : parents) any = any || CanLieOn(type, upId, downType, downId);
+    }
     if (any) continue;
     const std::string card = upId >= 0 ? "card " + std::to_string(upId) + " (" + TypeText(upType) + ")"
                                        : "a card of " + TypeText(upType);
