@@ -305,8 +305,7 @@ bool CanLieOn(int upType, int upId, int downType, int downId) {
   return false;
 }
 
-// A recipe matching the whole stack: its top card on the required cards in some order. Only
-// checked when the top card is not itself one of the required ids and the stack is short.
+// The stacking rule for two cards, with every type each can take on the board.
 bool CardCanLieOn(const ConfigManager& config, int up, int down) {
   for (int upType : LiveTypes(config, up)) {
     for (int downType : LiveTypes(config, down)) {
@@ -316,6 +315,8 @@ bool CardCanLieOn(const ConfigManager& config, int up, int down) {
   return false;
 }
 
+// A recipe matching the whole stack: its top card on the required cards in some order. Only
+// checked when the top card is not itself one of the required ids and the stack is short.
 void CheckWholeStack(const std::string& at, const CraftingRecipe& recipe, const ConfigManager& config,
                      const Candidates& top, ViolationList& out) {
   constexpr std::size_t longest = 6;
