@@ -39,7 +39,7 @@ ATTRIBUTES = [
     Attribute(ids.WILD_BOAR, g(1.4, 0.8, 8, 1.6), [0]),
     Attribute(ids.ALPHA_WOLF, g(1.5, 0.6, 9, 2.2), [26], [43]),
     Attribute(ids.BANDIT, g(1.3, 0.5, 7, 2.0), [1]),
-    Attribute(ids.BANDIT_CHIEF, g(1.7, 0.8, 12, 2.0), [1, 15], [6]),
+    Attribute(ids.BANDIT_CHIEF, g(1.6, 0.8, 11, 2.0), [1, 15], [6]),
     Attribute(ids.SWAMP_OOZE, g(1.0, 0.8, 10, 1.5), [35, 0], [31]),
     Attribute(ids.POISON_TOAD, g(0.8, 0.4, 6, 2.0, poison=1.2), [11], [37]),
     Attribute(ids.BOG_WITCH, g(1.0, 0.6, 11, 2.0, poison=1.6, water=1.6), [21, 6, 36], [29]),
