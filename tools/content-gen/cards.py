@@ -119,7 +119,7 @@ WOODS_GEAR = [
 ]
 field(ids.WOODS, "低语森林", "Whisper Woods", "forest", 0,
       "旅途开始的森林。让角色在此探索。", "The forest where the journey begins. Send a character to explore.",
-      [(ids.WOOD, 0.12, -1), (ids.STONE, 0.08, -1), (ids.BERRIES, 0.08, -1), (ids.HERB, 0.07, -1),
+      [(ids.WOOD, 0.12, -1), (ids.STONE, 0.08, -1), (ids.IRON_ORE, 0.04, -1), (ids.BERRIES, 0.08, -1), (ids.HERB, 0.07, -1),
        (ids.HIDE, 0.06, -1), (ids.EXP_ORB, 0.06, -1), (ids.WILD_CAT, 0.04, 1), (ids.WILD_BOAR, 0.03, 2),
        (ids.WOODEN_CHEST, 0.02, 2), (ids.ABANDONED_CART, 0.02, 1), (ids.OUTCROP, 0.03, 1)] + WOODS_GEAR)
 add(Card(ids.WANDERER, PLAYER, "旅人", "Wanderer", "hero", 2,
