@@ -1,6 +1,7 @@
 'use strict';
 // Renders sprite definitions ({file, w, h, svg}) to PNGs with rsvg-convert and optimises them
-// with optipng, a few at a time.
+// with optipng, a few at a time. optipng keeps them truecolour (no palette), so their transparency
+// never rests on how an image loader reads palette alpha.
 const fs = require('fs');
 const path = require('path');
 const { spawn } = require('child_process');
@@ -28,7 +29,7 @@ async function renderAll(sprites, { outDir, workDir, jobs = 3 }) {
       fs.mkdirSync(path.dirname(pngFile), { recursive: true });
       fs.writeFileSync(svgFile, s.svg);
       await run('rsvg-convert', ['-w', String(s.w), '-h', String(s.h), '-f', 'png', '-o', pngFile, svgFile]);
-      await run('optipng', ['-quiet', '-o2', '-strip', 'all', pngFile]);
+      await run('optipng', ['-quiet', '-o2', '-nc', '-nb', '-np', '-strip', 'all', pngFile]);
     }
   }
   await Promise.all(Array.from({ length: jobs }, worker));
