@@ -7,7 +7,8 @@ What `values`, `values2` and `values3` hold depends on the kind:
   Event                      [uses]; ids left behind when used up; their qualities  (or, for a
                              source worked by a character: -; ids it gives; [uses, odds...])
   Chest                      [content, kind]: the kind picks the content (101 + kind, or 2)
-  Businessman                three goods pools: random, daily special, two fine offers
+  Businessman                three goods pools: equipment at a drawn quality (the quality sets
+                             the price), the daily bargain at quality 3, two fine offers at 2
   Consumable                 [amount] for coins, experience, healing; [value, property] for
                              attribute items
   Skill                      [skill id]
@@ -366,10 +367,11 @@ for cid, zh, en, glyph, rarity, lv, loot, dzh, den in ENEMIES:
 add(Card(ids.MERCHANT, BUSINESSMAN, "行商", "Merchant", "merchant", 2,
          "双击挑选商品，再把铜币放到他身上付款。",
          "Double-click to choose goods, then lay coins on him to pay.",
-         [ids.WOODEN_CLUB, ids.STONE_AXE, ids.HUNTING_BOW, ids.LEATHER_ARMOR, ids.WOODEN_SHIELD,
-          ids.LEATHER_BOOTS, ids.LUCKY_CLOVER, ids.IRON_KEY, ids.EXP_ORB, ids.IRON_ORE],
-         [ids.GOLDEN_KEY, ids.SAGE_TOME, ids.GEAR_POUCH, ids.EVOLUTION_TOME, ids.WISDOM_SCROLL],
-         [ids.SLIME, ids.ELF_ARCHER, ids.IMP, ids.CLAY_GOLEM, ids.WISP, ids.MONK, ids.CLERIC,
+         [ids.WOODEN_CLUB, ids.STONE_AXE, ids.IRON_SWORD, ids.HUNTING_BOW, ids.LEATHER_ARMOR,
+          ids.WOODEN_SHIELD, ids.LEATHER_BOOTS, ids.GALE_BOOTS, ids.LUCKY_CLOVER],
+         [ids.GOLDEN_KEY, ids.SAGE_TOME, ids.GEAR_POUCH, ids.EVOLUTION_TOME, ids.WISDOM_SCROLL,
+          ids.POWER_ELIXIR, ids.VITALITY_ELIXIR],
+         [ids.SLIME, ids.ELF_ARCHER, ids.IMP, ids.CLAY_GOLEM, ids.WISP, ids.MONK, ids.CLERIC, ids.IRON_KEY,
           ids.SKILL_CARDS[2], ids.SKILL_CARDS[3], ids.SKILL_CARDS[16], ids.SKILL_CARDS[15],
           ids.SKILL_CARDS[17], ids.SKILL_CARDS[28], ids.SKILL_CARDS[32], ids.SKILL_CARDS[12]]))
 
