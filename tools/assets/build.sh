@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates every shipped picture, sound and music file under assets/, their catalog fragments
 # and assets/catalog.json. The outputs are committed; the game's build never runs this. Every
-# step is deterministic, so running it on an unchanged tree changes no file.
+# step is deterministic: two runs on one machine give the same files.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
