@@ -125,6 +125,7 @@ RECIPES = [
     evolve(ids.CLAY_GOLEM, ids.EARTH_ESSENCE, ids.ANCIENT_GIANT),
     evolve(ids.WISP, ids.FIRE_ESSENCE, ids.BERSERK_SPIRIT),
     evolve(ids.WILD_CAT, ids.DARK_ESSENCE, ids.SHADOW_CAT),
+    evolve(ids.GOLDEN_SLIME, ids.LIGHT_ESSENCE, ids.SLIME_IMMORTAL),
     # three evolved slimes become one
     Recipe(ANY, [], 20, 10, WHOLE_STACK, [ids.GOLDEN_SLIME, ids.SPIKED_SLIME, ids.FLOWER_SLIME],
            [ids.SLIME_IMMORTAL], guide=True),
