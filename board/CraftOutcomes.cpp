@@ -376,6 +376,7 @@ void CraftOutcomes::FightForReward() {
 }
 
 void CraftOutcomes::FightVictory() {
+  origin = x.card->WorldPosition();
   try {
     const Held& source = L0();
     const int reward = TruncToInt(Record(source.data->id).values.at(0));

@@ -39,6 +39,35 @@ enum CraftId : int {
 inline constexpr wf::Vec2 kTop{-500.0f, 300.0f};
 inline constexpr float kCostTime = 10.0f;
 
+inline CraftingRecipe Recipe(int logic, int requireType, std::vector<int> required, std::vector<int> results = {},
+                             float costTime = kCostTime) {
+  CraftingRecipe recipe;
+  recipe.logic = logic;
+  recipe.requireType = requireType;
+  recipe.requiredItems = std::move(required);
+  recipe.resultItems = std::move(results);
+  recipe.costTime = costTime;
+  return recipe;
+}
+
+// Crafted only when this card's id crafts.
+inline CraftingRecipe By(int mainId, CraftingRecipe recipe) {
+  recipe.mainCardType = 2;
+  recipe.mainCards = {mainId};
+  return recipe;
+}
+
+// Seeds the platform generator so that its next uniform value lies above 0.5 or not.
+inline void SeedNextValue(bool above) {
+  for (unsigned seed = 1;; ++seed) {
+    wf::Random::Seed(seed);
+    if ((wf::Random::Value() > 0.5f) == above) {
+      wf::Random::Seed(seed);
+      return;
+    }
+  }
+}
+
 class CraftTest : public BoardTest {
  protected:
   void SetUp() override {
@@ -65,7 +94,7 @@ class CraftTest : public BoardTest {
     set(kEvent, CardType::Event, {5}, {kMaterialB, kMaterialC}, {2});
     set(kChest, CardType::Chest, {1, 12});
     set(51, CardType::Chest, {13});
-    set(kField, CardType::Field, {kMaterialB, kMaterialC}, {0.5f, 0.5f}, {1, 1});
+    set(kField, CardType::Field, {kMaterialB, kMaterialC}, {1, 0}, {1, 1});
     Attribute& form = config.attributes.emplace_back();
     form.id = 1;
     form.passiveSkills = {2, 3};
@@ -76,24 +105,6 @@ class CraftTest : public BoardTest {
   }
 
   ConfigManager& Config() { return *root->configManager; }
-
-  static CraftingRecipe Recipe(int logic, int requireType, std::vector<int> required, std::vector<int> results = {},
-                               float costTime = kCostTime) {
-    CraftingRecipe recipe;
-    recipe.logic = logic;
-    recipe.requireType = requireType;
-    recipe.requiredItems = std::move(required);
-    recipe.resultItems = std::move(results);
-    recipe.costTime = costTime;
-    return recipe;
-  }
-
-  // Crafted only when this card's id crafts.
-  static CraftingRecipe By(int mainId, CraftingRecipe recipe) {
-    recipe.mainCardType = 2;
-    recipe.mainCards = {mainId};
-    return recipe;
-  }
 
   CraftingRecipe& AddRecipe(CraftingRecipe recipe) {
     recipe.id = static_cast<int>(Config().recipes.size());
@@ -111,6 +122,12 @@ class CraftTest : public BoardTest {
     return board->FindCardByFunc([id](const CardData& data) { return data.id == id; });
   }
 
+  // The cards on the board whose data are not among these.
+  std::vector<CardBase*> CreatedCards(const std::vector<const CardData*>& known) const {
+    return board->FindCardByFunc(
+        [&known](const CardData& d) { return std::find(known.begin(), known.end(), &d) == known.end(); });
+  }
+
   bool OnBoard(const CardData* data) const {
     return !board->FindCardByFunc([data](const CardData& d) { return &d == data; }).empty();
   }
@@ -118,11 +135,7 @@ class CraftTest : public BoardTest {
   // The cards on the board whose data are not among these, by id.
   std::multiset<int> CreatedBesides(const std::vector<const CardData*>& known) const {
     std::multiset<int> ids;
-    for (CardBase* card : board->FindCardByFunc([&known](const CardData& d) {
-           return std::find(known.begin(), known.end(), &d) == known.end();
-         })) {
-      ids.insert(card->cData->id);
-    }
+    for (const CardBase* card : CreatedCards(known)) ids.insert(card->cData->id);
     return ids;
   }
 
@@ -131,17 +144,6 @@ class CraftTest : public BoardTest {
     std::vector<std::string> sounds = PlayedClips();
     std::erase(sounds, "CardSpawn");
     return sounds;
-  }
-
-  // Seeds the platform generator so that its next uniform value lies above 0.5 or not.
-  static void SeedNextValue(bool above) {
-    for (unsigned seed = 1;; ++seed) {
-      wf::Random::Seed(seed);
-      if ((wf::Random::Value() > 0.5f) == above) {
-        wf::Random::Seed(seed);
-        return;
-      }
-    }
   }
 
   static float Progress(const CardBase* card) { return card->slider->GetValue(); }
