@@ -280,9 +280,9 @@ std::vector<std::string> SchemaRules::ListNames() {
 
 std::vector<std::string> SchemaRules::FieldNames(std::string_view list) {
   std::vector<std::string> names;
-  for (const ListSpec& spec : ConfigSchema()) {
-    if (list != spec.name) continue;
-    for (const FieldSpec& field : spec.fields) names.emplace_back(field.name);
+  for (const ListSpec& entry : ConfigSchema()) {
+    if (list != entry.name) continue;
+    for (const FieldSpec& field : entry.fields) names.emplace_back(field.name);
   }
   return names;
 }
