@@ -18,6 +18,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/WidgetGallery.h"
 #include "presentation/LanguageManager.h"
+#include "board/BoardTemplates.h"
 #include "presentation/PresentationTemplates.h"
 #include "presentation/SpriteAssets.h"
 #include "presentation/SoundManager.h"
@@ -142,6 +143,7 @@ void App::BuildScene() {
   // The interface and its layers; its screens start once the language packs have arrived.
   PresentationTemplates::Register();
   ScreenTemplates::Register();
+  BoardTemplates::Register();
   SpriteAssets::InstallRichTextIcons();
   gameManager->uIManager = UIManager::CreateInScene();
   // Pooled objects wait, inactive, under this one.
