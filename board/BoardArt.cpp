@@ -400,16 +400,6 @@ std::shared_ptr<wf::Sprite> BoardArt::PlayIcon() {
   });
 }
 
-std::shared_ptr<wf::Sprite> BoardArt::SpeedIcon() {
-  static std::shared_ptr<wf::Sprite> made;
-  return Cached(made, [] {
-    Painter p(96, 96);
-    p.Fill([](Vec2 q) { return std::min(Polygon(q, {{14, 26}, {14, 74}, {50, 50}}), Polygon(q, {{48, 26}, {48, 74}, {84, 50}})) - 1.5f; },
-           Color::White());
-    return p.Make("board:speed");
-  });
-}
-
 std::shared_ptr<wf::Sprite> BoardArt::ExitIcon() {
   static std::shared_ptr<wf::Sprite> made;
   return Cached(made, [] {

@@ -18,10 +18,8 @@ class Text;
 class BoardArt {
  public:
   // Palette of the board.
-  static constexpr wf::Color Ink = wf::Color::FromRgb(0x2a2118);
   static constexpr wf::Color Cream = wf::Color::FromRgb(0xf6ead0);
   static constexpr wf::Color Gold = wf::Color::FromRgb(0xf2c14e);
-  static constexpr wf::Color Panel{0.09f, 0.10f, 0.13f, 0.78f};
 
   // Quality 0..5: grey, green, blue, purple, orange, red; outside that range grey.
   static wf::Color QualityColor(int quality);
@@ -49,7 +47,6 @@ class BoardArt {
   static std::shared_ptr<wf::Sprite> Moon();
   static std::shared_ptr<wf::Sprite> PauseIcon();
   static std::shared_ptr<wf::Sprite> PlayIcon();
-  static std::shared_ptr<wf::Sprite> SpeedIcon();
   static std::shared_ptr<wf::Sprite> ExitIcon();
   static std::shared_ptr<wf::Sprite> GuideIcon();
   static std::shared_ptr<wf::Sprite> ConsoleIcon();

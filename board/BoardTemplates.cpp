@@ -138,6 +138,8 @@ GameObject* BuildCard(GameObject* parent) {
   // The drop highlight, outside the card's edge.
   wf::Image* frame = Picture(root, "Frame", {0.0f, 0.0f}, size + Vec2(36.0f, 36.0f),
                              BoardArt::UiSprite("UI/DropHighlight.png", BoardArt::GlowFrame()), true);
+  // The drawn glow is white; the sprite is gold already.
+  if (frame->sprite == BoardArt::GlowFrame()) frame->color = Color(1.0f, 0.82f, 0.36f, 1.0f);
   frame->GetGameObject()->AddComponent<wf::CanvasGroup>();
   wf::Animator* blink = frame->GetGameObject()->AddComponent<wf::Animator>();
   blink->AddClip("blink", Pulse(0.5f, 1.0f, 0.5f));
@@ -217,10 +219,11 @@ GameObject* BuildMainGame(GameObject* parent) {
   board->moonTex = BoardArt::UiSprite("UI/Moon.png", BoardArt::Moon());
   board->timeSlider = Bar(hud, "TimeSlider", {20.0f, 0.0f}, {380.0f, 22.0f}, "UI/BarFillDay.png",
                           Color::FromRgb(0xf2d27a), nullptr);
-  // Night begins at this point of the bar.
-  Picture(board->timeSlider->GetGameObject(), "Dusk", {380.0f * (MainGame::kNightStart - 0.5f), 0.0f}, {4.0f, 30.0f},
-          wf::Sprite::White())
-      ->color = Color(0.55f, 0.62f, 0.95f, 0.9f);
+  // The night's share of the day, shaded over the track and the fill.
+  constexpr float kNightShare = 1.0f - MainGame::kNightStart;
+  wf::Image* dusk = Picture(board->timeSlider->GetGameObject(), "Night", {380.0f * (0.5f - kNightShare * 0.5f), 0.0f},
+                            {380.0f * kNightShare, 22.0f}, wf::Sprite::RoundedRect(10), true);
+  dusk->color = Color(0.10f, 0.16f, 0.45f, 0.55f);
   board->timeSliderIcon = Picture(board->timeSlider->GetGameObject(), "Sun", {-190.0f, 0.0f}, {62.0f, 62.0f}, board->sunTex);
   board->timeSlider->handleRect = board->timeSliderIcon->GetRectTransform();
 

@@ -208,9 +208,8 @@ wf::Vec2 CardBase::Size() const {
 }
 
 wf::Rect CardBase::WorldRect() const {
-  const wf::Vec2 own = GetRectTransform() != nullptr ? GetRectTransform()->GetSize() : wf::Vec2{};
   const float stacked = scale * TitleBarHeight() * static_cast<float>(ChildCount());
-  const wf::Vec2 size{own.x * scale, own.y * scale + stacked};
+  const wf::Vec2 size = Size();
   const wf::Vec3 p = GetTransform()->GetLocalPosition();
   return {p.x - size.x / 2.0f, p.y - size.y / 2.0f - stacked / 2.0f, size.x, size.y};
 }

@@ -1,0 +1,138 @@
+// The board and its cards drawn offscreen, in Chinese and in English, by day and by night. The
+// pictures go to WF_SCREENSHOT_DIR when it is set (to look at them), else to the test's data
+// folder; the checks read a few pixels of each frame.
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/BusinessData.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "tests/board/BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+class BoardRenderTest : public BoardTest {
+ protected:
+  void SetUp() override {
+    BoardTest::SetUp();
+    UseOffscreenRenderer();
+  }
+
+  std::filesystem::path Shot(const std::string& name) const {
+    const char* folder = std::getenv("WF_SCREENSHOT_DIR");
+    return (folder != nullptr && *folder ? std::filesystem::path(folder) : DataFolder()) / name;
+  }
+
+  // A board that shows every part of a card: a stack, a crafting bar, a life bar, the shop's
+  // goods and payment, a precious card, and a card held over stacks that would take it.
+  void Furnish() {
+    OpenBoard();
+    CardBase* hero = FindRoot(kHero);
+    hero->GetTransform()->SetLocalPosition({-560, 120, 0});
+    FindRoot(kField)->GetTransform()->SetLocalPosition({-160, 170, 0});
+    FindRoot(kStarter)->GetTransform()->SetLocalPosition({620, -200, 0});
+    CardBase* shop = FindRoot(kShop);
+    shop->GetTransform()->SetLocalPosition({620, 170, 0});
+    BusinessData* goods = shop->GetBusinessData();
+    goods->currIdx = 0;
+    goods->payMoney = 2;
+    shop->UpdateOtherInfo();
+
+    const std::vector<CardBase*> work = Stack({kAction, kMaterial, kMaterialB}, {200, 200});
+    work.back()->slider->GetGameObject()->SetActive(true);
+    work.back()->slider->SetRange(0, 10);
+    work.back()->slider->SetValue(6.5f);
+    CardBase* firefly = Place(kShortLived, {-160, -230});
+    firefly->lifeSlider->SetValue(3.0f);
+    Place(kEnemy, {200, -250});
+    Place(kChest, {-560, -250});
+
+    CardBase* held = Place(kBottle, {0, 0});
+    StepFrames(20);
+    Press(Design(held));
+    MoveTo(Design(held) + wf::Vec2(-180, -300));
+    StepFrames(20);
+  }
+
+  wf::Color PixelAt(wf::Vec2 design) const {
+    const std::shared_ptr<wf::Texture> frame = wf::Renderer::Instance().CaptureFrame();
+    if (!frame) return {};
+    const wf::Vec2 p = wf::Renderer::DesignToFrame(design);
+    return frame->GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+  }
+
+  static float Brightness(wf::Color c) { return c.r + c.g + c.b; }
+};
+
+TEST_F(BoardRenderTest, DayAndNight) {
+  Furnish();
+  ASSERT_TRUE(SaveScreenshot(Shot("board-day.png")));
+  const wf::Vec2 emptySpot{-300.0f, -420.0f};
+  const float day = Brightness(PixelAt(emptySpot));
+  const float card = Brightness(PixelAt(Design(FindRoot(kHero)) + wf::Vec2(0, -20)));
+  EXPECT_GT(card, day) << "the hero's picture stands out of the table";
+
+  board->SetGameTime(100.0f);
+  StepFrames(80);
+  ASSERT_TRUE(SaveScreenshot(Shot("board-night.png")));
+  EXPECT_LT(Brightness(PixelAt(emptySpot)), day * 0.85f);
+  EXPECT_EQ(board->timeSliderIcon->sprite, board->moonTex);
+}
+
+TEST_F(BoardRenderTest, InEnglish) {
+  root->languageManager->languageId = 1;
+  Furnish();
+  ASSERT_TRUE(SaveScreenshot(Shot("board-english.png")));
+  EXPECT_EQ(board->dayTx->GetText(), "Day 1");
+  EXPECT_EQ(FindRoot(kHero)->cName->GetText(), "Wanderer");
+}
+
+TEST_F(BoardRenderTest, CardsUpClose) {
+  wf::Prefs::SetFloat(PPKey::cardScale, 0.9f);
+  OpenEmptyBoard();
+  CardBase* hero = Place(kHero, {-640, 60});
+  hero->GetCharacterData()->isMain = true;
+  Place(kStarter, {-210, 60}, 3);
+  CardBase* shop = Place(kShop, {210, 60});
+  shop->GetBusinessData()->currIdx = 0;
+  shop->GetBusinessData()->payMoney = 1;
+  shop->UpdateOtherInfo();
+  CardBase* firefly = Place(kShortLived, {640, 60}, 1);
+  firefly->lifeSlider->SetValue(7.0f);
+  firefly->slider->GetGameObject()->SetActive(true);
+  firefly->slider->SetRange(0, 4);
+  firefly->slider->SetValue(1.0f);
+  firefly->DisplayCardFrame();
+  board->SetIsPaused(true);
+  StepFrames(20);
+  ASSERT_TRUE(SaveScreenshot(Shot("cards-close.png")));
+  EXPECT_NEAR(hero->scale, 0.9f, 1e-6f);
+}
+
+TEST_F(BoardRenderTest, WithoutAnyPicture) {
+  // Every sprite missing: the board and its cards draw their own art.
+  const wf::AssetCatalog& shipped = wf::AssetLoader::Instance().GetCatalog();
+  wf::AssetCatalog bare;
+  bare.SetBaseFolder(shipped.GetBaseFolder());
+  for (const wf::AssetEntry& entry : shipped.GetEntries()) {
+    if (entry.type != wf::AssetType::Sprite) bare.Add(entry);
+  }
+  wf::AssetLoader::Instance().SetCatalog(std::move(bare));
+  Furnish();
+  ASSERT_TRUE(SaveScreenshot(Shot("board-drawn.png")));
+  EXPECT_GT(Brightness(PixelAt(Design(FindRoot(kHero)) + wf::Vec2(0, -20))), Brightness(PixelAt({-300.0f, -420.0f})));
+}
+
+TEST_F(BoardRenderTest, ACardSpawnsWithAFlip) {
+  OpenEmptyBoard();
+  Place(kHero, {0, 100});
+  board->CreateNewCardById(kStarter, board->cardContainer->TransformPoint({0, 100}), true, 3);
+  StepFrames(6);
+  ASSERT_TRUE(SaveScreenshot(Shot("card-spawn.png")));
+  StepFrames(30);
+  ASSERT_TRUE(SaveScreenshot(Shot("card-landed.png")));
+}
+
+}  // namespace
+}  // namespace board_test
