@@ -1,10 +1,10 @@
 #include "app/App.h"
+#include "app/GameSceneBuilder.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/GameManager.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/loop/Engine.h"
@@ -17,13 +17,6 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/WidgetGallery.h"
-#include "presentation/LanguageManager.h"
-#include "board/BoardTemplates.h"
-#include "presentation/PresentationTemplates.h"
-#include "presentation/SpriteAssets.h"
-#include "presentation/SoundManager.h"
-#include "presentation/UIManager.h"
-#include "screens/ScreenTemplates.h"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +24,6 @@ namespace {
 
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr int kDefaultHeadlessFrames = 60;
-constexpr const char* kConfigurationKey = "config";
 
 // The shipped assets: beside the working directory when the game is started from its folder,
 // otherwise the source tree it was built from.
@@ -132,22 +124,7 @@ void App::BuildScene() {
   if (!wf::AssetLoader::Instance().LoadDefaultCatalog()) {
     wf::Log::Error("cannot read the asset catalog in " + wf::Paths::AssetsFolder().string());
   }
-  // The root first, so its before-first-frame step (which reads the profile) runs before those of
-  // every component added after it.
-  wf::GameObject* root = wf::GameObject::Create("GameManager");
-  auto* gameManager = root->AddComponent<GameManager>();
-  gameManager->languageManager = root->AddComponent<LanguageManager>();
-  gameManager->soundManager = root->AddComponent<SoundManager>();
-  gameManager->applicationVersion = WF_VERSION;
-  gameManager->configJson = kConfigurationKey;
-  // The interface and its layers; its screens start once the language packs have arrived.
-  PresentationTemplates::Register();
-  ScreenTemplates::Register();
-  BoardTemplates::Register();
-  SpriteAssets::InstallRichTextIcons();
-  gameManager->uIManager = UIManager::CreateInScene();
-  // Pooled objects wait, inactive, under this one.
-  wf::GameObject::Create("GameObjPool");
+  GameSceneBuilder::Build(WF_VERSION);
 }
 
 void App::OnFrame() {

@@ -3,19 +3,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/GameSceneBuilder.h"
 #include "core/GameManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Json.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/PopUpView.h"
-#include "presentation/PresentationTemplates.h"
 #include "presentation/RemindBoard.h"
-#include "presentation/SoundManager.h"
 #include "presentation/SpriteAssets.h"
 #include "presentation/UIManager.h"
-#include "screens/ScreenTemplates.h"
 
 namespace fs = std::filesystem;
 
@@ -32,9 +29,6 @@ void ScreenFixture::SetUp() {
   WriteCatalog();
   ASSERT_TRUE(UseCatalog(DataFolder() / "catalog/catalog.json"));
   SpriteAssets::ClearCache();
-  SpriteAssets::InstallRichTextIcons();
-  PresentationTemplates::Register();
-  ScreenTemplates::Register();
   if (startAtOnce) StartGame();
 }
 
@@ -45,14 +39,8 @@ void ScreenFixture::TearDown() {
 }
 
 void ScreenFixture::StartGame() {
-  GameObject* rootObject = GameObject::Create("GameManager");
-  root = rootObject->AddComponent<GameManager>();
-  root->languageManager = rootObject->AddComponent<LanguageManager>();
-  root->soundManager = rootObject->AddComponent<SoundManager>();
-  root->configJson = "config";
-  ui = UIManager::CreateInScene();
-  root->uIManager = ui;
-  GameObject::Create("GameObjPool");
+  root = GameSceneBuilder::Build(GameManager::version);
+  ui = root->uIManager;
   StepFrames(12);
   ASSERT_NE(OpenView(View::GameMenu), nullptr) << "the start-up did not reach the main menu";
 }

@@ -1,0 +1,30 @@
+#include "app/GameSceneBuilder.h"
+
+#include "board/BoardTemplates.h"
+#include "core/GameManager.h"
+#include "platform/scene/GameObject.h"
+#include "presentation/LanguageManager.h"
+#include "presentation/PresentationTemplates.h"
+#include "presentation/SoundManager.h"
+#include "presentation/SpriteAssets.h"
+#include "presentation/UIManager.h"
+#include "screens/ScreenTemplates.h"
+
+GameManager* GameSceneBuilder::Build(const std::string& version, const std::string& configurationKey) {
+  // The root first, so its before-first-frame step (which reads the profile) runs before those of
+  // every component added after it.
+  wf::GameObject* root = wf::GameObject::Create("GameManager");
+  auto* gameManager = root->AddComponent<GameManager>();
+  gameManager->languageManager = root->AddComponent<LanguageManager>();
+  gameManager->soundManager = root->AddComponent<SoundManager>();
+  gameManager->applicationVersion = version;
+  gameManager->configJson = configurationKey;
+  PresentationTemplates::Register();
+  ScreenTemplates::Register();
+  BoardTemplates::Register();
+  SpriteAssets::InstallRichTextIcons();
+  gameManager->uIManager = UIManager::CreateInScene();
+  // Pooled objects wait, inactive, under this one.
+  wf::GameObject::Create("GameObjPool");
+  return gameManager;
+}
