@@ -95,6 +95,8 @@ bool App::SetUpFolders() {
   }
   wf::Paths::SetAssetsFolder(FindAssets());
   wf::Settings::Load();
+  // --dev wins over both settings files, as the environment does.
+  if (options.dev) setenv(wf::Settings::EnvironmentName(wf::Settings::kDevelopmentMode).c_str(), "1", 1);
   wf::Prefs::Load(wf::Paths::PrefsFile());
   return true;
 }
