@@ -256,10 +256,29 @@ void MainGame::Update() {
       for (CardBase* root : roots) root->NewDayStart();
     }
   }
-  for (std::size_t i = 0; i < allCards.size(); ++i) {
-    CardBase* root = allCards[i];
-    if (root->draggable != nullptr && root->draggable->isDragging) continue;
-    ApplyRepulsionForces(root);
+  PushApart();
+}
+
+void MainGame::PushApart() {
+  // Nothing moves and no stack changes during the pass (the velocities are applied by each
+  // card's own step), so every root's rectangle is measured once instead of once per pair.
+  const std::size_t count = allCards.size();
+  rootRects.resize(count);
+  rootHeld.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    rootRects[i] = allCards[i]->WorldRect();
+    rootHeld[i] = allCards[i]->draggable != nullptr && allCards[i]->draggable->isDragging;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (rootHeld[i]) continue;
+    // Of several overlapping roots the last in allCards order sets the direction.
+    std::optional<wf::Rect> last;
+    for (std::size_t j = count; j-- > 0;) {
+      if (j == i || rootHeld[j] || !rootRects[i].Overlaps(rootRects[j])) continue;
+      last = rootRects[j];
+      break;
+    }
+    Repel(allCards[i], rootRects[i], last);
   }
 }
 
@@ -586,15 +605,20 @@ std::vector<CardBase*> MainGame::GetNearbyCards(const CardBase* card) const {
 }
 
 void MainGame::ApplyRepulsionForces(CardBase* card) {
-  const wf::Vec2 position = card->LocalPosition();
-  const wf::Vec2 inside = card->LimitPosition(position, card->ChildCount());
-  const wf::Vec2 corner = card->WorldRect().Min();
-  for (const CardBase* other : GetNearbyCards(card)) {
-    const wf::Vec2 d = corner - other->WorldRect().Min();
+  const std::vector<CardBase*> nearby = GetNearbyCards(card);
+  std::optional<wf::Rect> last;
+  if (!nearby.empty()) last = nearby.back()->WorldRect();
+  Repel(card, card->WorldRect(), last);
+}
+
+void MainGame::Repel(CardBase* card, const wf::Rect& rect, const std::optional<wf::Rect>& lastOverlapping) {
+  if (lastOverlapping) {
+    const wf::Vec2 d = rect.Min() - lastOverlapping->Min();
     const float length = d.Length();
     card->velocity = length > 1e-5f ? d / length : wf::Vec2{};
   }
-  const wf::Vec2 back = inside - position;
+  const wf::Vec2 position = card->LocalPosition();
+  const wf::Vec2 back = card->LimitPosition(position, card->ChildCount()) - position;
   const float length = back.Length();
   if (length > 1e-5f) card->velocity += back / length;
 }

@@ -14,6 +14,7 @@
 // [std::function<void(int)> (the chosen goods index), std::shared_ptr<BusinessData>].
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -159,8 +160,15 @@ class MainGame : public PopUpView {
   void SetAsideBadRun(const std::string& text, const std::string& reason);
   void RebuildCards();
   void Toast(std::string_view text);
+  // The push-apart of every root not being dragged, in allCards order.
+  void PushApart();
+  // The push-apart step of one root: away from the last overlapping root, back into the area.
+  void Repel(CardBase* card, const wf::Rect& rect, const std::optional<wf::Rect>& lastOverlapping);
   bool MenuExists() const;
 
+  // Scratch of PushApart, kept to spare the allocations.
+  std::vector<wf::Rect> rootRects;
+  std::vector<bool> rootHeld;
   bool _isPaused = false;
   float _gameTime = 0.0f;
   bool _isNight = false;
