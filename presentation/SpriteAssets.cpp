@@ -25,11 +25,14 @@ const wf::AssetEntry* FindSprite(std::string_view key) {
 
 bool SpriteAssets::Has(std::string_view key) { return FindSprite(key) != nullptr; }
 
-void SpriteAssets::Apply(wf::Image* image, std::string_view key) {
+void SpriteAssets::Apply(wf::Image* image, std::string_view key, std::function<void(wf::Image&)> onShown) {
   if (image == nullptr || !Has(key)) return;
   const wf::ObjectRef<wf::Image> target = image;
-  wf::AssetLoader::Instance().LoadSprite(key, [target](const std::shared_ptr<wf::Sprite>& sprite) {
-    if (wf::Image* shown = target.Get()) shown->sprite = sprite;
+  wf::AssetLoader::Instance().LoadSprite(key, [target, onShown](const std::shared_ptr<wf::Sprite>& sprite) {
+    wf::Image* shown = target.Get();
+    if (shown == nullptr || !sprite) return;
+    shown->sprite = sprite;
+    if (onShown) onShown(*shown);
   });
 }
 

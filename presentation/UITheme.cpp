@@ -4,17 +4,15 @@
 #include <cstdio>
 #include <map>
 
-#include "platform/assets/AssetLoader.h"
-#include "platform/render/Texture.h"
-#include "platform/scene/ObjectRef.h"
-
 #include "platform/render/Image.h"
 #include "platform/render/Shadow.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "presentation/SpriteAssets.h"
 
 wf::GameObject* UITheme::Node(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, wf::Vec2 size) {
   wf::GameObject* object = wf::GameObject::CreateUI(name, parent);
@@ -126,16 +124,9 @@ std::shared_ptr<wf::Sprite> UITheme::FramedSprite(int radius, int frame, wf::Col
 }
 
 void UITheme::UseSprite(wf::Image* image, std::string_view key, std::optional<wf::Vec2> loadedSize) {
-  wf::AssetLoader& loader = wf::AssetLoader::Instance();
-  const wf::AssetEntry* entry = loader.GetCatalog().Find(key);
-  if (image == nullptr || entry == nullptr || entry->type != wf::AssetType::Sprite) return;
-  const wf::ObjectRef<wf::Image> target = image;
-  loader.LoadSprite(key, [target, loadedSize](const std::shared_ptr<wf::Sprite>& sprite) {
-    wf::Image* shown = target.Get();
-    if (shown == nullptr || !sprite) return;
-    shown->sprite = sprite;
-    shown->type = sprite->GetBorder().IsZero() ? wf::ImageType::Simple : wf::ImageType::Sliced;
-    shown->color = wf::Color::White();
-    if (loadedSize && shown->GetRectTransform() != nullptr) shown->GetRectTransform()->SetSize(*loadedSize);
+  SpriteAssets::Apply(image, key, [loadedSize](wf::Image& shown) {
+    shown.type = shown.sprite->GetBorder().IsZero() ? wf::ImageType::Simple : wf::ImageType::Sliced;
+    shown.color = wf::Color::White();
+    if (loadedSize && shown.GetRectTransform() != nullptr) shown.GetRectTransform()->SetSize(*loadedSize);
   });
 }
