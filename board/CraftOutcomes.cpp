@@ -66,7 +66,7 @@ SeedRandom& RunRandom() {
 }
 
 float Strength(const CharacterData& character) {
-  return character.exp + static_cast<float>(character.lv * 100);
+  return character.exp + static_cast<float>(character.lv) * 100.0f;
 }
 
 }  // namespace
@@ -390,7 +390,7 @@ void CraftOutcomes::FightVictory() {
 }
 
 void CraftOutcomes::Sale() {
-  const int count = static_cast<int>(std::ceil(std::pow(2.0f, static_cast<float>(x.data->quality))));
+  const int count = TruncToInt(std::ceil(std::pow(2.0f, static_cast<float>(x.data->quality))));
   Consume(x);
   for (int i = 0; i < count; ++i) Create(kCurrencyCard, 0);
   if (!lockCards.empty()) CraftAgain(lockCards.front());
@@ -409,16 +409,19 @@ void CraftOutcomes::OpenChest() {
 }
 
 void CraftOutcomes::MergeCharacters() {
+  // The strongest lock card, the earliest of equals; one that is no character keeps level 0.
   const CharacterData* best = nullptr;
   float bestStrength = 0.0f;
+  bool chosen = false;
   std::vector<EquipmentData> merged;
   for (const Held& lock : lockCards) {
     const auto* character = dynamic_cast<const CharacterData*>(lock.data.get());
     const float strength =
         character != nullptr && lock.data->type == static_cast<int>(CardType::Player) ? Strength(*character) : 0.0f;
-    if (best == nullptr || strength > bestStrength) {
+    if (!chosen || strength > bestStrength) {
       best = character;
       bestStrength = strength;
+      chosen = true;
     }
     if (character != nullptr) {
       merged.insert(merged.end(), character->equipmentDatas.begin(), character->equipmentDatas.end());
