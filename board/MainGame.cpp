@@ -17,6 +17,7 @@
 #include "core/CardType.h"
 #include "core/CharacterData.h"
 #include "core/GameManager.h"
+#include "core/Numbers.h"
 #include "core/PPKey.h"
 #include "core/SoundPath.h"
 #include "platform/loop/Time.h"
@@ -549,7 +550,7 @@ wf::Vec2 MainGame::GetRandomPointInCircle(wf::Vec2 center, float radius, float m
 
 int MainGame::MaxStackedCards() const {
   const float area = cardContainer != nullptr ? cardContainer->GetSize().y : 0.0f;
-  return static_cast<int>(std::floor((area - cardSize.y * cardScale) / (kHeightUnit * cardScale))) - 1;
+  return TruncToInt(std::floor((area - cardSize.y * cardScale) / (kHeightUnit * cardScale))) - 1;
 }
 
 bool MainGame::CanStacked(const CardBase* upCard, CardBase* downCard, CardBase*& realCard) const {

@@ -97,6 +97,15 @@ TEST_F(SpawnTest, ACardRecoveredInFlightNeverLands) {
   EXPECT_TRUE(IsRoot(again));
 }
 
+TEST_F(SpawnTest, ClosingTheBoardTakesFlyingCardsAlong) {
+  board->CreateNewCardById(kMaterial, {0, 0, 0}, true, 0);
+  board->Close();
+  AdvanceSeconds(0.5f);
+  EXPECT_TRUE(board->allCards.empty());
+  OpenBoard();
+  EXPECT_EQ(board->allCards.size(), 4u) << "the new run's cards and nothing from the last one";
+}
+
 TEST_F(SpawnTest, QualitiesAndDataByKind) {
   CardBase* enemy = board->CreateNewCardById(kEnemy, {0, 0, 0}, false, 1);
   EXPECT_EQ(enemy->cData->quality, 5);
