@@ -4,6 +4,9 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "platform/services/LeakSuppressions.h"
+
+extern "C" const char* __lsan_default_suppressions() { return wf::kLeakSuppressions; }
 
 int main(int argc, char** argv) {
   const CommandLine options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));

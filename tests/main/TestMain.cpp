@@ -5,17 +5,9 @@
 
 #include <cstdlib>
 
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libSDL2\n"
-         "leak:SDL_\n"
-         "leak:libdbus\n"
-         "leak:libfontconfig\n"
-         "leak:libfreetype\n"
-         "leak:libX11\n"
-         "leak:libEGL\n"
-         "leak:libGLX\n"
-         "leak:dri\n";
-}
+#include "platform/services/LeakSuppressions.h"
+
+extern "C" const char* __lsan_default_suppressions() { return wf::kLeakSuppressions; }
 
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
