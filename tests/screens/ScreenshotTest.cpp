@@ -16,18 +16,19 @@
 namespace wf::test {
 namespace {
 
+// The screens are played without drawing and drawn once when they have settled: offscreen
+// frames are slow in sanitizer builds.
 class ScreenshotTest : public ScreenFixture, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
-    startAtOnce = false;
     ScreenFixture::SetUp();
-    UseOffscreenRenderer();
-    StartGame();
     root->languageManager->SetLanguageId(GetParam());
   }
 
   // Keeps the picture in the temporary folder for a look and checks it is not one flat colour.
   void Shoot(const std::string& name) {
+    UseOffscreenRenderer();
+    StepFrames(1);
     const std::string language = GetParam() == 0 ? "zh" : "en";
     ASSERT_TRUE(SaveScreenshot(std::filesystem::temp_directory_path() / ("wf_" + name + "_" + language + ".png")));
     const std::shared_ptr<Texture> frame = Renderer::Instance().CaptureFrame();
@@ -44,16 +45,19 @@ class ScreenshotTest : public ScreenFixture, public ::testing::WithParamInterfac
   }
 };
 
-TEST_P(ScreenshotTest, MainMenuOfferAndGameOverDraw) {
+TEST_P(ScreenshotTest, MainMenu) {
   AdvanceSeconds(1.5f);
   Shoot("menu");
+}
 
+TEST_P(ScreenshotTest, PassiveOffer) {
   OpenView(View::GameMenu)->Close();
   ui->CreatePopupView(View::CreateCharacter);
   AdvanceSeconds(1.0f);
   Shoot("offer");
-  OpenView(View::CreateCharacter)->Close();
+}
 
+TEST_P(ScreenshotTest, GameOver) {
   GameObject* boardObject = GameObject::CreateUI("Board", ui->battleParent);
   MainGame* board = boardObject->AddComponent<MainGame>();
   board->OnCreate();
