@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/SoftwareRasterizer.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Log.h"
 
@@ -44,6 +45,10 @@ const Rect kFullFrame(-kHalfWidth, -kHalfHeight, static_cast<float>(Renderer::kD
 
 }  // namespace
 
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() = default;
+
 Renderer& Renderer::Instance() {
   static Renderer renderer;
   return renderer;
@@ -73,9 +78,6 @@ bool Renderer::Init(const RendererOptions& opts) {
   }
   // Asking for a particular renderer turns SDL's command batching off unless this says otherwise.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  // Offscreen frames stay in memory: without this SDL backs the window with an OpenGL texture and
-  // loads the whole EGL and Mesa stack for nothing.
-  if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
   const Uint32 windowFlags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
   window = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -89,22 +91,41 @@ bool Renderer::Init(const RendererOptions& opts) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (opts.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     sdlRenderer = SDL_CreateRenderer(window, -1, flags);
-    if (sdlRenderer == nullptr) Log::Warning(std::string("Renderer: no accelerated renderer, using software: ") + SDL_GetError());
+    if (sdlRenderer == nullptr) {
+      Log::Warning(std::string("Renderer: no accelerated renderer, using software: ") + SDL_GetError());
+      sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (sdlRenderer == nullptr) {
+      Log::Error(std::string("Renderer: cannot create renderer: ") + SDL_GetError());
+      Shutdown();
+      return false;
+    }
+    ++generation;
   }
-  if (sdlRenderer == nullptr) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (sdlRenderer == nullptr) {
-    Log::Error(std::string("Renderer: cannot create renderer: ") + SDL_GetError());
-    Shutdown();
-    return false;
+  // SDL's software renderer pays a slow generic path for every blended triangle and samples
+  // textures a texel off, so without a GPU the frame is painted on the CPU here; a window then
+  // only shows the finished frame through SDL.
+  SDL_RendererInfo info{};
+  const bool software = offscreen || (SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+  if (software) {
+    raster = std::make_unique<SoftwareRasterizer>(kDesignWidth, kDesignHeight);
+    if (!raster->Valid()) {
+      Log::Error(std::string("Renderer: cannot create the design frame: ") + SDL_GetError());
+      Shutdown();
+      return false;
+    }
   }
-  ++generation;
-  frame = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kDesignWidth, kDesignHeight);
-  if (frame == nullptr) {
-    Log::Error(std::string("Renderer: cannot create the design frame: ") + SDL_GetError());
-    Shutdown();
-    return false;
+  if (sdlRenderer != nullptr) {
+    frame = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_RGBA32,
+                              software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, kDesignWidth,
+                              kDesignHeight);
+    if (frame == nullptr) {
+      Log::Error(std::string("Renderer: cannot create the design frame: ") + SDL_GetError());
+      Shutdown();
+      return false;
+    }
+    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
   }
-  SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
   backend = opts.backend;
   return true;
 }
@@ -112,6 +133,7 @@ bool Renderer::Init(const RendererOptions& opts) {
 void Renderer::Shutdown() {
   inFrame = false;
   clipStack.clear();
+  raster.reset();
   if (frame != nullptr) SDL_DestroyTexture(frame);
   frame = nullptr;
   if (sdlRenderer != nullptr) {
@@ -172,6 +194,13 @@ Vec2 Renderer::DesignToScreen(Vec2 design) const { return DesignToScreen(design,
 Vec2 Renderer::ScreenToDesign(Vec2 screen) const { return ScreenToDesign(screen, ScreenSize()); }
 
 void Renderer::BeginFrame() {
+  if (raster != nullptr) {
+    clipStack.clear();
+    raster->ResetClip();
+    raster->Clear(options.clearColor.WithAlpha(1.0f));
+    inFrame = true;
+    return;
+  }
   if (sdlRenderer == nullptr) return;
   clipStack.clear();
   SDL_SetRenderTarget(sdlRenderer, frame);
@@ -187,8 +216,20 @@ void Renderer::EndFrame() {
   if (!inFrame) return;
   inFrame = false;
   clipStack.clear();
-  SDL_RenderSetClipRect(sdlRenderer, nullptr);
-  SDL_SetRenderTarget(sdlRenderer, nullptr);
+  if (raster != nullptr) {
+    raster->Flush();
+    raster->ResetClip();
+    if (sdlRenderer == nullptr) {
+      // Offscreen: the frame is the picture itself, nothing to scale or present.
+      ++framesDrawn;
+      return;
+    }
+    const SDL_Surface* picture = raster->Picture();
+    SDL_UpdateTexture(frame, nullptr, picture->pixels, picture->pitch);
+  } else {
+    SDL_RenderSetClipRect(sdlRenderer, nullptr);
+    SDL_SetRenderTarget(sdlRenderer, nullptr);
+  }
   const Color bar = options.barColor;
   SDL_SetRenderDrawColor(sdlRenderer, ToByte(bar.r), ToByte(bar.g), ToByte(bar.b), 255);
   SDL_RenderClear(sdlRenderer);
@@ -209,6 +250,14 @@ void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> ver
   if (!inFrame || vertices.empty()) return;
   // SDL treats an empty clip rectangle as no clip at all, so a fully clipped draw is skipped here.
   if (!clipStack.empty() && (clipStack.back().width <= 0.0f || clipStack.back().height <= 0.0f)) return;
+  if (raster != nullptr) {
+    scratchVertices.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+      scratchVertices[i] = {DesignToFrame(vertices[i].position), vertices[i].color, vertices[i].uv};
+    }
+    raster->DrawTriangles(texture, scratchVertices, indices, blend);
+    return;
+  }
   SDL_Texture* sdlTexture = texture != nullptr ? texture->GetSdlTexture(sdlRenderer) : nullptr;
   if (texture != nullptr && sdlTexture == nullptr) return;
 
@@ -261,23 +310,42 @@ void Renderer::PopClip() {
 
 Rect Renderer::CurrentClip() const { return clipStack.empty() ? kFullFrame : clipStack.back(); }
 
-void Renderer::ApplyClip() const {
-  if (!inFrame) return;
-  if (clipStack.empty()) {
-    SDL_RenderSetClipRect(sdlRenderer, nullptr);
-    return;
-  }
+void Renderer::ClipPixels(int (&out)[4]) const {
   const Rect c = clipStack.back();
-  if (c.width <= 0.0f || c.height <= 0.0f) return;
   const Vec2 topLeft = DesignToFrame({c.x, c.YMax()});
   const int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
   const int x1 = static_cast<int>(std::lround(topLeft.x + c.width));
   const int y1 = static_cast<int>(std::lround(topLeft.y + c.height));
-  const SDL_Rect rect{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
+  out[0] = x0;
+  out[1] = y0;
+  out[2] = std::max(x1 - x0, 1);
+  out[3] = std::max(y1 - y0, 1);
+}
+
+void Renderer::ApplyClip() const {
+  if (!inFrame) return;
+  if (clipStack.empty()) {
+    if (raster != nullptr) {
+      raster->ResetClip();
+    } else {
+      SDL_RenderSetClipRect(sdlRenderer, nullptr);
+    }
+    return;
+  }
+  const Rect c = clipStack.back();
+  if (c.width <= 0.0f || c.height <= 0.0f) return;
+  int px[4];
+  ClipPixels(px);
+  if (raster != nullptr) {
+    raster->SetClip(px[0], px[1], px[2], px[3]);
+    return;
+  }
+  const SDL_Rect rect{px[0], px[1], px[2], px[3]};
   SDL_RenderSetClipRect(sdlRenderer, &rect);
 }
 
 std::shared_ptr<Texture> Renderer::CaptureFrame() const {
+  if (raster != nullptr) return Texture::FromSurface(raster->Picture(), "frame");
   if (sdlRenderer == nullptr || frame == nullptr) return nullptr;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) return nullptr;

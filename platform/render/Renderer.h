@@ -3,8 +3,8 @@
 // (1920 x 1080, origin at the centre, y up); the frame is then scaled to fit the window and
 // letterboxed. Three backends:
 // - Window: a resizable SDL window with an accelerated renderer (software when none works).
-// - Offscreen: SDL's "offscreen" video driver and its software renderer, for tests and
-//   screenshots without a display.
+// - Offscreen: SDL's "offscreen" video driver (a hidden window for sizes and input) and the
+//   frame painted on the CPU by SoftwareRasterizer, for tests and screenshots without a display.
 // - None: nothing is created and nothing is drawn; textures, sprites and components still work.
 #include <cstdint>
 #include <memory>
@@ -22,6 +22,7 @@ struct SDL_Texture;
 
 namespace wf {
 
+class SoftwareRasterizer;
 class Texture;
 
 enum class RenderBackend { Window, Offscreen, None };
@@ -54,8 +55,9 @@ class Renderer {
 
   RenderBackend Backend() const { return backend; }
   // True when frames are really drawn (Window or Offscreen opened successfully).
-  bool IsDrawing() const { return sdlRenderer != nullptr; }
+  bool IsDrawing() const { return sdlRenderer != nullptr || raster != nullptr; }
   SDL_Window* Window() const { return window; }
+  // Null for the offscreen backend, which draws without SDL's renderer.
   SDL_Renderer* SdlRenderer() const { return sdlRenderer; }
   // Changes whenever an SDL renderer is made or destroyed; textures use it to spot stale copies.
   static std::uint64_t Generation();
@@ -107,14 +109,19 @@ class Renderer {
   bool SaveScreenshot(const std::string& path) const;
 
  private:
-  Renderer() = default;
+  Renderer();
+  ~Renderer();
   void ApplyClip() const;
+  // The clip in frame pixels (left, top, width, height), at least one pixel each way.
+  void ClipPixels(int (&out)[4]) const;
 
   RendererOptions options;
   RenderBackend backend = RenderBackend::None;
   SDL_Window* window = nullptr;
   SDL_Renderer* sdlRenderer = nullptr;
   SDL_Texture* frame = nullptr;
+  std::unique_ptr<SoftwareRasterizer> raster;
+  std::vector<Vertex> scratchVertices;
   bool ownsVideo = false;
   bool inFrame = false;
   int framesDrawn = 0;

@@ -15,7 +15,7 @@ struct SDL_Renderer;
 
 namespace wf {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   ~Texture();
   Texture(const Texture&) = delete;
