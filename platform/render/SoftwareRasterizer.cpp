@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <bit>
 #include <cmath>
@@ -66,7 +67,11 @@ inline std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? (a
 inline std::int64_t FirstPixel(std::int64_t snapped) { return CeilDiv(snapped - kHalf, kSub); }
 
 // A texel coordinate in 1/65536 texel, bounded so that stepping it across a picture cannot overflow.
-inline std::int64_t ToTexelFixed(double t) { return FloorToInt(std::clamp(t, -1e7, 1e7) * kTexelOne + 0.5); }
+// Not-a-number (from degenerate input) becomes 0.
+inline std::int64_t ToTexelFixed(double t) {
+  if (!(t == t)) return 0;
+  return FloorToInt(std::clamp(t, -1e7, 1e7) * kTexelOne + 0.5);
+}
 
 struct TexView {
   const std::uint8_t* pixels;
@@ -497,6 +502,7 @@ void SoftwareRasterizer::DrawTriangles(const Texture* texture, std::span<const V
     const int k = indices[i];
     return k >= 0 && static_cast<std::size_t>(k) < vertices.size() ? &vertices[static_cast<std::size_t>(k)] : nullptr;
   };
+  staged.clear();
   std::size_t i = 0;
   while (i + 2 < count) {
     if (i + 5 < count) {
@@ -506,18 +512,38 @@ void SoftwareRasterizer::DrawTriangles(const Texture* texture, std::span<const V
         six[k] = vertexAt(i + k);
         valid = valid && six[k] != nullptr;
       }
-      RectShape rect;
-      if (valid && MatchRect(six, rect)) {
-        RecordRect(rect, texture, blend);
+      Primitive rect{true, {}, {}};
+      if (valid && MatchRect(six, rect.shape)) {
+        staged.push_back(rect);
         i += 6;
         continue;
       }
     }
-    const Vertex* a = vertexAt(i);
-    const Vertex* b = vertexAt(i + 1);
-    const Vertex* c = vertexAt(i + 2);
-    if (a != nullptr && b != nullptr && c != nullptr) RecordTriangle(*a, *b, *c, texture, blend);
+    const Primitive triangle{false, {}, {vertexAt(i), vertexAt(i + 1), vertexAt(i + 2)}};
+    if (triangle.corners[0] != nullptr && triangle.corners[1] != nullptr && triangle.corners[2] != nullptr) {
+      staged.push_back(triangle);
+    }
     i += 3;
+  }
+  if (staged.empty()) return;
+  // One surface under one mapping (a quad, a grid, a fan) samples anywhere within all of its
+  // texels; pieces mapped differently (a sliced frame) each keep to their own.
+  std::optional<UvBox> whole;
+  if (texture != nullptr && OneSurface(staged, texture->Width(), texture->Height())) {
+    UvBox box = BoxOf(staged.front());
+    for (const Primitive& p : staged) {
+      const UvBox b = BoxOf(p);
+      box = {std::min(box.u0, b.u0), std::min(box.v0, b.v0), std::max(box.u1, b.u1), std::max(box.v1, b.v1)};
+    }
+    whole = box;
+  }
+  for (const Primitive& p : staged) {
+    const UvBox box = whole ? *whole : BoxOf(p);
+    if (p.rect) {
+      RecordRect(p.shape, texture, blend, box);
+    } else {
+      RecordTriangle(*p.corners[0], *p.corners[1], *p.corners[2], texture, blend, box);
+    }
   }
   if (paintNow) Flush();
 }
@@ -583,6 +609,64 @@ bool SoftwareRasterizer::MatchRect(const Vertex* const (&six)[6], RectShape& out
   return true;
 }
 
+SoftwareRasterizer::UvBox SoftwareRasterizer::BoxOf(const Primitive& p) {
+  if (p.rect) {
+    return {std::min(p.shape.u0, p.shape.u1), std::min(p.shape.v0, p.shape.v1), std::max(p.shape.u0, p.shape.u1),
+            std::max(p.shape.v0, p.shape.v1)};
+  }
+  const auto [u0, u1] = std::minmax({p.corners[0]->uv.x, p.corners[1]->uv.x, p.corners[2]->uv.x});
+  const auto [v0, v1] = std::minmax({p.corners[0]->uv.y, p.corners[1]->uv.y, p.corners[2]->uv.y});
+  return {u0, v0, u1, v1};
+}
+
+bool SoftwareRasterizer::OneSurface(const std::vector<Primitive>& primitives, int textureWidth, int textureHeight) {
+  if (primitives.size() < 2) return true;
+  // The first primitive's map: u = a x + b y + c, v = d x + e y + f.
+  double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+  const Primitive& first = primitives.front();
+  if (first.rect) {
+    const RectShape& r = first.shape;
+    a = (static_cast<double>(r.u1) - r.u0) / (static_cast<double>(r.x1) - r.x0);
+    c = r.u0 - a * r.x0;
+    e = (static_cast<double>(r.v1) - r.v0) / (static_cast<double>(r.y1) - r.y0);
+    f = r.v0 - e * r.y0;
+  } else {
+    const Vertex& p0 = *first.corners[0];
+    const Vertex& p1 = *first.corners[1];
+    const Vertex& p2 = *first.corners[2];
+    const double x1 = p1.position.x - p0.position.x, y1 = p1.position.y - p0.position.y;
+    const double x2 = p2.position.x - p0.position.x, y2 = p2.position.y - p0.position.y;
+    const double det = x1 * y2 - x2 * y1;
+    if (!(std::fabs(det) > 1e-9)) return false;
+    const double u1 = p1.uv.x - p0.uv.x, u2 = p2.uv.x - p0.uv.x, v1 = p1.uv.y - p0.uv.y, v2 = p2.uv.y - p0.uv.y;
+    a = (u1 * y2 - u2 * y1) / det;
+    b = (u2 * x1 - u1 * x2) / det;
+    d = (v1 * y2 - v2 * y1) / det;
+    e = (v2 * x1 - v1 * x2) / det;
+    c = p0.uv.x - a * p0.position.x - b * p0.position.y;
+    f = p0.uv.y - d * p0.position.x - e * p0.position.y;
+  }
+  // Every other corner must land within a hundredth of a texel of where that map puts it.
+  auto follows = [&](double x, double y, double u, double v) {
+    return std::fabs(a * x + b * y + c - u) * textureWidth <= 0.01 &&
+           std::fabs(d * x + e * y + f - v) * textureHeight <= 0.01;
+  };
+  for (const Primitive& p : primitives) {
+    if (p.rect) {
+      const RectShape& r = p.shape;
+      if (!follows(r.x0, r.y0, r.u0, r.v0) || !follows(r.x1, r.y1, r.u1, r.v1) || !follows(r.x0, r.y1, r.u0, r.v1) ||
+          !follows(r.x1, r.y0, r.u1, r.v0)) {
+        return false;
+      }
+    } else {
+      for (const Vertex* v : p.corners) {
+        if (!follows(v->position.x, v->position.y, v->uv.x, v->uv.y)) return false;
+      }
+    }
+  }
+  return true;
+}
+
 void SoftwareRasterizer::Record(const Command& command) {
   const auto index = static_cast<std::uint32_t>(commands.size());
   commands.push_back(command);
@@ -590,7 +674,7 @@ void SoftwareRasterizer::Record(const Command& command) {
   for (int b = first; b <= last; ++b) bands[static_cast<std::size_t>(b)].push_back(index);
 }
 
-void SoftwareRasterizer::RecordRect(const RectShape& rect, const Texture* texture, BlendMode blend) {
+void SoftwareRasterizer::RecordRect(const RectShape& rect, const Texture* texture, BlendMode blend, const UvBox& box) {
   Command c{};
   c.kind = Kind::Rect;
   c.blend = blend;
@@ -610,8 +694,8 @@ void SoftwareRasterizer::RecordRect(const RectShape& rect, const Texture* textur
     c.v = ToTexelFixed((rect.v0 + (c.y0 + 0.5 - rect.y0) * dv) * h - 0.5);
     c.du = ToTexelFixed(du * w);
     c.dv = ToTexelFixed(dv * h);
-    const TexelRange across = RangeOf(rect.u0, rect.u1, texture->Width());
-    const TexelRange down = RangeOf(rect.v0, rect.v1, texture->Height());
+    const TexelRange across = RangeOf(box.u0, box.u1, texture->Width());
+    const TexelRange down = RangeOf(box.v0, box.v1, texture->Height());
     c.texelX0 = across.lo;
     c.texelX1 = across.hi;
     c.texelY0 = down.lo;
@@ -621,11 +705,12 @@ void SoftwareRasterizer::RecordRect(const RectShape& rect, const Texture* textur
 }
 
 void SoftwareRasterizer::RecordTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture,
-                                        BlendMode blend) {
+                                        BlendMode blend, const UvBox& box) {
   const Vertex* v[3] = {&a, &b, &c};
   std::int64_t minX = 0, maxX = 0, minY = 0, maxY = 0;
   for (int k = 0; k < 3; ++k) {
     if (!std::isfinite(v[k]->position.x) || !std::isfinite(v[k]->position.y)) return;
+    if (texture != nullptr && (!std::isfinite(v[k]->uv.x) || !std::isfinite(v[k]->uv.y))) return;
     const std::int64_t x = Snap(v[k]->position.x), y = Snap(v[k]->position.y);
     minX = k == 0 ? x : std::min(minX, x);
     maxX = k == 0 ? x : std::max(maxX, x);
@@ -642,9 +727,8 @@ void SoftwareRasterizer::RecordTriangle(const Vertex& a, const Vertex& b, const 
   if (cmd.x0 >= cmd.x1 || cmd.y0 >= cmd.y1) return;
   cmd.texture = texture;
   if (texture != nullptr) {
-    const auto [u0, u1] = std::minmax({a.uv.x, b.uv.x, c.uv.x});
-    const auto [v0, v1] = std::minmax({a.uv.y, b.uv.y, c.uv.y});
-    const TexelRange across = RangeOf(u0, u1, texture->Width()), down = RangeOf(v0, v1, texture->Height());
+    const TexelRange across = RangeOf(box.u0, box.u1, texture->Width());
+    const TexelRange down = RangeOf(box.v0, box.v1, texture->Height());
     cmd.texelX0 = across.lo;
     cmd.texelX1 = across.hi;
     cmd.texelY0 = down.lo;

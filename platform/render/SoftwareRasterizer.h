@@ -4,8 +4,9 @@
 // triangle when its centre does (ties go to top and left edges, so triangles sharing an edge
 // never both paint a pixel), textures are sampled bilinearly at pixel centres, vertex colours
 // modulate the texel, and the blend modes use SDL's equations. Unlike a GPU it never samples
-// outside the texels under a draw's texture coordinates, so the pieces of a sliced frame, a cut
-// fill bar and a sprite of a sheet keep clean edges when stretched.
+// outside the texels under a draw's texture coordinates, so a cut fill bar and a sprite of a
+// sheet keep clean edges when stretched; pieces of one draw mapped differently (a sliced frame)
+// each keep to their own texels.
 //
 // Speed comes from two things. A canvas draws almost nothing but axis-aligned rectangles of
 // one colour (images, nine-slice pieces, labels); two triangles forming one are painted as a
@@ -95,9 +96,24 @@ class SoftwareRasterizer {
     int clipX0, clipY0, clipX1, clipY1;
   };
 
+  // A rectangle or a triangle of one draw, before it is recorded.
+  struct Primitive {
+    bool rect;
+    RectShape shape;
+    const Vertex* corners[3];
+  };
+  // Texture coordinates a primitive may sample within.
+  struct UvBox {
+    float u0, v0, u1, v1;
+  };
+
   static bool MatchRect(const Vertex* const (&six)[6], RectShape& out);
-  void RecordRect(const RectShape& rect, const Texture* texture, BlendMode blend);
-  void RecordTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture, BlendMode blend);
+  static UvBox BoxOf(const Primitive& primitive);
+  // True when one affine map from positions to texture coordinates fits every primitive.
+  static bool OneSurface(const std::vector<Primitive>& primitives, int textureWidth, int textureHeight);
+  void RecordRect(const RectShape& rect, const Texture* texture, BlendMode blend, const UvBox& box);
+  void RecordTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture, BlendMode blend,
+                      const UvBox& box);
   void Record(const Command& command);
   // Paints the rows y0..y1 of a command.
   // Rows being sampled, with room past the end for a last block of four pixels; one per thread.
@@ -120,6 +136,7 @@ class SoftwareRasterizer {
   int width = 1;
   int height = 1;
   int clipX0 = 0, clipY0 = 0, clipX1 = 1, clipY1 = 1;
+  std::vector<Primitive> staged;
   std::vector<Command> commands;
   std::vector<Vertex> triangleVertices;
   // Command indices per band of rows, in drawing order.
