@@ -266,63 +266,97 @@ inline Quad BlendQuad(const Quad& d, const Quad& s) {
   return Div255(colour * a + d * (Splat(255, 255, 255, 255) - a));
 }
 
-// Runs f over count pixels four at a time; the last few go through scratch blocks so that
-// nothing past the end of a row is read or written.
+// 1 in the channels of the first valid pixels of a block of four, 0 in the others.
+inline Quad PixelMask(int valid) {
+  const int p0 = valid > 0, p1 = valid > 1, p2 = valid > 2, p3 = valid > 3;
+  Quad mask = Splat(p0, p0, p0, p0);
+  const Quad second = Splat(p1, p1, p1, p1), third = Splat(p2, p2, p2, p2), fourth = Splat(p3, p3, p3, p3);
+#if defined(__SSE2__)
+  mask.lo = _mm_unpacklo_epi64(mask.lo, second.lo);
+  mask.hi = _mm_unpacklo_epi64(third.lo, fourth.lo);
+#else
+  for (int i = 4; i < 8; ++i) mask.v[i] = second.v[i];
+  for (int i = 8; i < 12; ++i) mask.v[i] = third.v[i];
+  for (int i = 12; i < 16; ++i) mask.v[i] = fourth.v[i];
+#endif
+  return mask;
+}
+
+// Runs f(p, q, valid) over count pixels four at a time, valid being how many of the four belong
+// to the run. The last block runs in place when room (pixels usable from d, and from src when
+// given) allows, f leaving the extra pixels as they are; otherwise it goes through scratch
+// blocks, so that nothing past the end of a row is read or written.
 template <typename F>
-inline void ForEachQuad(std::uint8_t* d, const std::uint8_t* src, int count, F&& f) {
+inline void ForEachQuad(std::uint8_t* d, const std::uint8_t* src, int count, int room, F&& f) {
   int i = 0;
-  for (; i + 4 <= count; i += 4) f(d + i * 4, src != nullptr ? src + i * 4 : nullptr);
+  for (; i + 4 <= count; i += 4) f(d + i * 4, src != nullptr ? src + i * 4 : nullptr, 4);
   if (i == count) return;
-  const auto rest = static_cast<std::size_t>(count - i) * 4;
+  const int valid = count - i;
+  if (i + 4 <= room) {
+    f(d + i * 4, src != nullptr ? src + i * 4 : nullptr, valid);
+    return;
+  }
+  const auto rest = static_cast<std::size_t>(valid) * 4;
   std::uint8_t block[16] = {}, sourceBlock[16] = {};
   std::memcpy(block, d + i * 4, rest);
   if (src != nullptr) std::memcpy(sourceBlock, src + i * 4, rest);
-  f(block, src != nullptr ? sourceBlock : nullptr);
+  f(block, src != nullptr ? sourceBlock : nullptr, valid);
   std::memcpy(d + i * 4, block, rest);
 }
 
-// One colour over count pixels: the factors are worked out once for the whole run.
+// One colour over count pixels (room as for ForEachQuad): the factors are worked out once.
 template <BlendMode M, typename Pixel>
-void BlendSolid(std::uint8_t* d, int count, const Pixel& s) {
+void BlendSolid(std::uint8_t* d, int count, int room, const Pixel& s) {
   if constexpr (M == BlendMode::Alpha) {
     if (s.a == 0) return;
     const Quad source = Splat(s.r * s.a, s.g * s.a, s.b * s.a, 255 * s.a);
     const Quad inverse = Splat(255 - s.a, 255 - s.a, 255 - s.a, 255 - s.a);
-    ForEachQuad(d, nullptr, count, [&](std::uint8_t* p, const std::uint8_t*) {
-      Store(p, Div255(source + Load(p) * inverse));
+    ForEachQuad(d, nullptr, count, room, [&](std::uint8_t* p, const std::uint8_t*, int valid) {
+      if (valid == 4) {
+        Store(p, Div255(source + Load(p) * inverse));
+        return;
+      }
+      // Pixels past the run get no colour and keep all of their own: d * 255 / 255.
+      const Quad keep = PixelMask(valid), full = Splat(255, 255, 255, 255);
+      Store(p, Div255(source * keep + Load(p) * (full - (full - inverse) * keep)));
     });
   } else {
     for (int i = 0; i < count; ++i, d += 4) Blend<M>(d, s);
   }
 }
 
-// src holds count straight-alpha RGBA pixels.
+// src holds count straight-alpha RGBA pixels followed by a block of clear ones.
 template <BlendMode M, typename Pixel>
-void BlendRow(std::uint8_t* d, int count, const std::uint8_t* src) {
+void BlendRow(std::uint8_t* d, int count, int room, const std::uint8_t* src) {
   if constexpr (M == BlendMode::Alpha) {
-    ForEachQuad(d, src, count, [](std::uint8_t* p, const std::uint8_t* q) { Store(p, BlendQuad(Load(p), Load(q))); });
+    ForEachQuad(d, src, count, room,
+                [](std::uint8_t* p, const std::uint8_t* q, int) { Store(p, BlendQuad(Load(p), Load(q))); });
   } else {
     for (int i = 0; i < count; ++i, d += 4, src += 4) Blend<M>(d, Pixel{src[0], src[1], src[2], src[3]});
   }
 }
 
-// Multiplies count pixels by one colour in place.
+// Multiplies count pixels of a scratch row (with a spare block at its end) by one colour.
 inline void TintRow(std::uint8_t* p, int count, int r, int g, int b, int a) {
   const Quad tint = Splat(r, g, b, a);
-  ForEachQuad(p, nullptr, count, [&](std::uint8_t* q, const std::uint8_t*) { Store(q, Div255(Load(q) * tint)); });
+  ForEachQuad(p, nullptr, count, count + 4,
+              [&](std::uint8_t* q, const std::uint8_t*, int) { Store(q, Div255(Load(q) * tint)); });
 }
 
 // Texels over count pixels, tinted when tint is given; runs of four clear texels are skipped.
+// room counts the pixels usable both from d and from texels.
 template <typename Pixel>
-void BlendFromTexture(std::uint8_t* d, const std::uint8_t* texels, int count, const Pixel* tint) {
+void BlendFromTexture(std::uint8_t* d, const std::uint8_t* texels, int count, int room, const Pixel* tint) {
   const Quad factor = tint != nullptr ? Splat(tint->r, tint->g, tint->b, tint->a) : Splat(255, 255, 255, 255);
-  auto blend = [&](std::uint8_t* p, const std::uint8_t* t) {
+  auto blend = [&](std::uint8_t* p, const std::uint8_t* t, int valid) {
     if ((t[3] | t[7] | t[11] | t[15]) == 0) return;
     Quad s = Load(t);
     if (tint != nullptr) s = Div255(s * factor);
+    // Texels past the run count as clear.
+    if (valid < 4) s = s * PixelMask(valid);
     Store(p, BlendQuad(Load(p), s));
   };
-  ForEachQuad(d, texels, count, blend);
+  ForEachQuad(d, texels, count, room, blend);
 }
 
 // Texels first .. first + count - 1 of a row, each index held in range.
@@ -353,8 +387,8 @@ void SampleAcross(const TexView& tex, const TexelRange& range, std::int64_t firs
     bottom.resize(top.size());
     GatherRow(tex, range, firstColumn, texels, row.second, bottom.data());
     const Quad wy = Splat(row.weight, row.weight, row.weight, row.weight);
-    ForEachQuad(top.data(), bottom.data(), texels,
-                [&](std::uint8_t* p, const std::uint8_t* below) { Store(p, Lerp(Load(p), Load(below), wy)); });
+    ForEachQuad(top.data(), bottom.data(), texels, texels + 4,
+                [&](std::uint8_t* p, const std::uint8_t* below, int) { Store(p, Lerp(Load(p), Load(below), wy)); });
   }
   // Then columns: each pixel mixes a texel with the next by the one column weight.
   if (weight == 0) {
@@ -788,8 +822,10 @@ void SoftwareRasterizer::Paint(const Command& c, int y0, int y1, Scratch& scratc
 template <BlendMode M>
 void SoftwareRasterizer::PaintRect(const Command& c, int y0, int y1, Scratch& scratch) const {
   const int columns = c.x1 - c.x0;
+  // Pixels from the left edge of the draw to the end of the picture's row.
+  const int room = width - c.x0;
   if (c.texture == nullptr) {
-    for (int y = y0; y < y1; ++y) BlendSolid<M>(PixelRow(y) + c.x0 * 4, columns, c.color);
+    for (int y = y0; y < y1; ++y) BlendSolid<M>(PixelRow(y) + c.x0 * 4, columns, room, c.color);
     return;
   }
   const TexView tex = View(*c.texture);
@@ -804,7 +840,7 @@ void SoftwareRasterizer::PaintRect(const Command& c, int y0, int y1, Scratch& sc
     Rgba solid;
     for (int y = y0; y < y1; ++y) {
       if (y == y0 || c.dv != 0) solid = shade(Bilerp<Rgba>(tex, column, rowTap(y)));
-      BlendSolid<M>(PixelRow(y) + c.x0 * 4, columns, solid);
+      BlendSolid<M>(PixelRow(y) + c.x0 * 4, columns, room, solid);
     }
     return;
   }
@@ -824,6 +860,8 @@ void SoftwareRasterizer::PaintRect(const Command& c, int y0, int y1, Scratch& sc
     if (acrossOneForOne) {
       SampleAcross(tex, across, firstColumn, columnWeight, row, columns, out, scratch.texels, scratch.texelsBelow);
       if (tinted) TintRow(out, columns, c.color.r, c.color.g, c.color.b, c.color.a);
+      // The block after the row stays clear, so that blending it changes nothing.
+      std::memset(out + columns * 4, 0, 16);
       return;
     }
     std::int64_t u = c.u;
@@ -834,11 +872,12 @@ void SoftwareRasterizer::PaintRect(const Command& c, int y0, int y1, Scratch& sc
       out[2] = static_cast<std::uint8_t>(s.b);
       out[3] = static_cast<std::uint8_t>(s.a);
     }
+    std::memset(out, 0, 16);
   };
   if (c.dv == 0) {
     // Every row is the same: sample it once.
     sampleRow(rowTap(y0));
-    for (int y = y0; y < y1; ++y) BlendRow<M, Rgba>(PixelRow(y) + c.x0 * 4, columns, rowPixels.data());
+    for (int y = y0; y < y1; ++y) BlendRow<M, Rgba>(PixelRow(y) + c.x0 * 4, columns, room, rowPixels.data());
     return;
   }
   for (int y = y0; y < y1; ++y) {
@@ -847,11 +886,13 @@ void SoftwareRasterizer::PaintRect(const Command& c, int y0, int y1, Scratch& sc
     if (M == BlendMode::Alpha && exactlyOnTexels && row.weight == 0) {
       // Texels land on pixels exactly (labels): blend straight from the texture, skipping
       // stretches of clear texels, which change nothing.
-      BlendFromTexture(d, tex.At(static_cast<int>(firstColumn), row.first), columns, tinted ? &c.color : nullptr);
+      const int textureRoom = static_cast<int>(std::min<std::int64_t>(room, tex.width - firstColumn));
+      BlendFromTexture(d, tex.At(static_cast<int>(firstColumn), row.first), columns, textureRoom,
+                       tinted ? &c.color : nullptr);
       continue;
     }
     sampleRow(row);
-    BlendRow<M, Rgba>(d, columns, rowPixels.data());
+    BlendRow<M, Rgba>(d, columns, room, rowPixels.data());
   }
 }
 

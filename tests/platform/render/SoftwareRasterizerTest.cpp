@@ -123,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, RectPathTest,
     ::testing::Values(PathCase{"solid", 3.3f, 5.5f, 40.2f, 30.7f, Rect(0, 0, 1, 1), false},
                       PathCase{"oneForOne", 10, 10, 18, 18, Rect(0, 0, 1, 1), true},
+                      PathCase{"oneForOneOddWidth", 10, 10, 17, 18, Rect(0, 0, 0.875f, 1), true},
                       PathCase{"oneForOneOffHalf", 10.5f, 10.25f, 18.5f, 18.25f, Rect(0, 0, 1, 1), true},
                       PathCase{"stretched", 2.7f, 3.1f, 45.2f, 40.9f, Rect(0, 0, 1, 1), true},
                       PathCase{"shrunk", 5.2f, 5.6f, 9.9f, 8.3f, Rect(0, 0, 1, 1), true},
