@@ -1,12 +1,12 @@
 #pragma once
-// Triangles painted on the CPU into an RGBA32 picture: the offscreen backend's frame. It keeps
-// the rules a GPU follows, so offscreen pictures look like the window's: a pixel belongs to a
-// triangle when its centre does (ties go to top and left edges, so triangles sharing an edge
-// never both paint a pixel), textures are sampled bilinearly at pixel centres, vertex colours
-// modulate the texel, and the blend modes use SDL's equations. Unlike a GPU it never samples
-// outside the texels under a draw's texture coordinates, so a cut fill bar and a sprite of a
-// sheet keep clean edges when stretched; pieces of one draw mapped differently (a sliced frame)
-// each keep to their own texels.
+// Triangles painted on the CPU into an RGBA32 picture: the frame of the offscreen backend and of
+// a window without a GPU. It keeps the rules a GPU follows, so offscreen pictures look like the
+// window's: a pixel belongs to a triangle when its centre does (ties go to top and left edges,
+// so triangles sharing an edge never both paint a pixel), textures are sampled bilinearly at
+// pixel centres, vertex colours modulate the texel, and the blend modes use SDL's equations.
+// Unlike a GPU it never samples outside the texels under a draw's texture coordinates, so a cut
+// fill bar and a sprite of a sheet keep clean edges when stretched; pieces of one draw mapped
+// differently (a sliced frame) each keep to their own texels.
 //
 // Speed comes from two things. A canvas draws almost nothing but axis-aligned rectangles of
 // one colour (images, nine-slice pieces, labels); two triangles forming one are painted as a
@@ -43,8 +43,6 @@ class SoftwareRasterizer {
 
   // False only when the picture could not be allocated (then nothing is drawn).
   bool Valid() const { return surface != nullptr; }
-  int Width() const { return width; }
-  int Height() const { return height; }
   // Paints every recorded draw.
   void Flush();
   // The picture with every recorded draw painted into it; null when not Valid.
