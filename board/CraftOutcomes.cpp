@@ -352,8 +352,10 @@ void CraftOutcomes::PayShop() {
   auto* shop = dynamic_cast<BusinessData*>(shopCard.data.get());
   if (shop == nullptr) throw std::invalid_argument("card " + std::to_string(shopCard.data->id) + " is no shop");
   const int pay = TruncToInt(Record(x.data->id).values.at(0));
-  Consume(x);
+  // The offer is looked up first: a payment for goods the shop does not hold stays a card.
+  if (shop->currIdx < 0) throw std::out_of_range("the shop has no offer " + std::to_string(shop->currIdx));
   CardGoods& offer = shop->goods.at(static_cast<std::size_t>(shop->currIdx));
+  Consume(x);
   const int price = offer.price + shop->debt;
   if (pay + shop->payMoney < price || offer.amount <= 0) {
     shop->payMoney += pay;

@@ -471,5 +471,19 @@ TEST_F(CraftOutcomesTest, ConfigurationThatDoesNotFitTheRecipeIsLogged) {
   EXPECT_TRUE(OnBoard(s[1]->cData.get()));
 }
 
+TEST_F(CraftOutcomesTest, APaymentForAnOfferTheShopDoesNotHaveIsKept) {
+  AddRecipe(By(kPayment, Recipe(16, 1, {kShop})));
+  CardBase* shopCard = Place(kShop, kTop);
+  BusinessData& shop = *shopCard->GetBusinessData();
+  shop.goods = {CardGoods(kSword, 1, 0, 3)};
+  shop.currIdx = 4;  // as a saved run may hold it
+  CardBase* payment = Place(kPayment, kTop);
+  shopCard->SetChild(payment);
+  Complete({shopCard, payment});
+  EXPECT_TRUE(Logged("cannot complete"));
+  EXPECT_TRUE(OnBoard(payment->cData.get())) << "the payment is not lost";
+  EXPECT_EQ(shop.payMoney, 0);
+}
+
 }  // namespace
 }  // namespace craft_test
