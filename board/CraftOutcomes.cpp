@@ -232,8 +232,8 @@ void CraftOutcomes::Transform() {
   const Card& formRecord = Record(form);
   const Attribute& attribute =
       GameManager::Config().attributes.at(static_cast<std::size_t>(TruncToInt(formRecord.values.at(0))));
-  RemoveLockCards();
   CharacterData& character = CharacterOf(x);
+  RemoveLockCards();
   character.id = form;
   character.passiveSkills.insert(character.passiveSkills.end(), attribute.passiveSkills.begin(),
                                  attribute.passiveSkills.end());

@@ -471,6 +471,14 @@ TEST_F(CraftOutcomesTest, ConfigurationThatDoesNotFitTheRecipeIsLogged) {
   EXPECT_TRUE(OnBoard(s[1]->cData.get()));
 }
 
+TEST_F(CraftOutcomesTest, ATransformationOfACardThatIsNoCharacterConsumesNothing) {
+  AddRecipe(By(kKey, Recipe(8, 4, {kMaterial}, {kNewForm})));
+  const std::vector<CardBase*> s = Stack({kMaterialB, kMaterial, kKey}, kTop);
+  Complete(s);
+  EXPECT_TRUE(Logged("cannot complete"));
+  EXPECT_TRUE(OnBoard(s[1]->cData.get())) << "the lock card stays";
+}
+
 TEST_F(CraftOutcomesTest, APaymentForAnOfferTheShopDoesNotHaveIsKept) {
   AddRecipe(By(kPayment, Recipe(16, 1, {kShop})));
   CardBase* shopCard = Place(kShop, kTop);
