@@ -1,6 +1,10 @@
 #include "platform/audio/AudioFileInfo.h"
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+
+#include "platform/services/Log.h"
 
 namespace wf {
 namespace {
@@ -90,6 +94,18 @@ const char* AudioFileInfo::FormatName(AudioFormat format) {
     case AudioFormat::Mp3: return "MP3";
   }
   return "?";
+}
+
+std::optional<AudioFileInfo> AudioFileInfo::ReadFile(const std::filesystem::path& file, std::string& bytes) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Log::Warning("Cannot open sound file " + file.string());
+    return std::nullopt;
+  }
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::optional<AudioFileInfo> info = Read(bytes);
+  if (!info) Log::Warning("Not a WAV, OGG or MP3 file: " + file.string());
+  return info;
 }
 
 }  // namespace wf

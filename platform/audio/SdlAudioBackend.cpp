@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioFileInfo.h"
@@ -71,17 +69,9 @@ std::string SdlAudioBackend::GetName() const {
 }
 
 std::shared_ptr<AudioClip> SdlAudioBackend::LoadClip(const std::filesystem::path& file, const std::string& name) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Warning("Cannot open sound file " + file.string());
-    return nullptr;
-  }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::optional<AudioFileInfo> info = AudioFileInfo::Read(bytes);
-  if (!info) {
-    Log::Warning("Not a WAV, OGG or MP3 file: " + file.string());
-    return nullptr;
-  }
+  std::string bytes;
+  const std::optional<AudioFileInfo> info = AudioFileInfo::ReadFile(file, bytes);
+  if (!info) return nullptr;
   if (!open) return std::make_shared<AudioClip>(name, info->length, info->frequency, info->channels);
   if (info->format == AudioFormat::Mp3 && !mp3) {
     Log::Warning("This SDL_mixer cannot decode MP3: " + file.string());

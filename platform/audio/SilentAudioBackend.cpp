@@ -1,8 +1,6 @@
 #include "platform/audio/SilentAudioBackend.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioFileInfo.h"
@@ -12,17 +10,9 @@
 namespace wf {
 
 std::shared_ptr<AudioClip> SilentAudioBackend::LoadClip(const std::filesystem::path& file, const std::string& name) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Warning("Cannot open sound file " + file.string());
-    return nullptr;
-  }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::optional<AudioFileInfo> info = AudioFileInfo::Read(bytes);
-  if (!info) {
-    Log::Warning("Not a WAV, OGG or MP3 file: " + file.string());
-    return nullptr;
-  }
+  std::string bytes;
+  const std::optional<AudioFileInfo> info = AudioFileInfo::ReadFile(file, bytes);
+  if (!info) return nullptr;
   return std::make_shared<AudioClip>(name, info->length, info->frequency, info->channels);
 }
 
