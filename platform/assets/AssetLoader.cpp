@@ -113,6 +113,14 @@ bool AssetLoader::ReadText(const AssetEntry& entry, std::string& text, std::stri
   return false;
 }
 
+bool AssetLoader::ExistingFile(const AssetEntry& entry, std::filesystem::path& path, std::string& error) const {
+  path = catalog.Resolve(entry);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) return true;
+  error = "cannot read the file " + Quoted(path.string()) + " of asset " + Quoted(entry.key);
+  return false;
+}
+
 bool AssetLoader::Resolve(const AssetEntry& entry, std::string& text, std::string& error) {
   if (auto it = texts.find(entry.key); it != texts.end()) {
     text = it->second;
@@ -128,12 +136,8 @@ bool AssetLoader::Resolve(const AssetEntry& entry, std::shared_ptr<Sprite>& spri
     sprite = it->second;
     return true;
   }
-  const std::filesystem::path path = catalog.Resolve(entry);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    error = "cannot read the file " + Quoted(path.string()) + " of asset " + Quoted(entry.key);
-    return false;
-  }
+  std::filesystem::path path;
+  if (!ExistingFile(entry, path, error)) return false;
   sprite = Sprite::Load(path.string(), entry.border, entry.pivot);
   if (!sprite) {
     error = "cannot load the picture " + Quoted(path.string()) + " of asset " + Quoted(entry.key);
@@ -148,12 +152,8 @@ bool AssetLoader::Resolve(const AssetEntry& entry, std::shared_ptr<AudioClip>& c
     clip = it->second;
     return true;
   }
-  const std::filesystem::path path = catalog.Resolve(entry);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    error = "cannot read the file " + Quoted(path.string()) + " of asset " + Quoted(entry.key);
-    return false;
-  }
+  std::filesystem::path path;
+  if (!ExistingFile(entry, path, error)) return false;
   clip = AudioSystem::Instance().LoadClip(path, AudioClip::NameFromPath(entry.key));
   if (!clip) {
     error = "cannot load the sound " + Quoted(path.string()) + " of asset " + Quoted(entry.key);

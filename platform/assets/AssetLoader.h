@@ -86,6 +86,8 @@ class AssetLoader {
   // The synchronous steps under every answer; each gives false with the failure's text in error.
   bool Find(std::string_view key, AssetType type, const AssetEntry*& entry, std::string& error) const;
   bool ReadText(const AssetEntry& entry, std::string& text, std::string& error);
+  // The entry's file, when it is there to be read.
+  bool ExistingFile(const AssetEntry& entry, std::filesystem::path& path, std::string& error) const;
   bool Resolve(const AssetEntry& entry, std::string& text, std::string& error);
   bool Resolve(const AssetEntry& entry, std::shared_ptr<Sprite>& sprite, std::string& error);
   bool Resolve(const AssetEntry& entry, std::shared_ptr<AudioClip>& clip, std::string& error);
