@@ -257,10 +257,11 @@ void CraftOutcomes::RecipeGuide() {
 void CraftOutcomes::UseWithDrops() {
   const Held& source = L0();
   const Card& record = Record(source.data->id);
+  // The same array gives the limit and the odds of the drops.
+  const int limit = TruncToInt(record.values3.at(0));
   float& uses = source.data->values.at(0);
   uses += 1.0f;
-  // The same array gives the limit and the odds of the drops.
-  if (uses >= static_cast<float>(TruncToInt(record.values3.at(0)))) RemoveLockCards();
+  if (uses >= static_cast<float>(limit)) RemoveLockCards();
   x.card->GetNewCard(record.values2, record.values3);
   CraftAgain(x);
 }

@@ -471,6 +471,15 @@ TEST_F(CraftOutcomesTest, ConfigurationThatDoesNotFitTheRecipeIsLogged) {
   EXPECT_TRUE(OnBoard(s[1]->cData.get()));
 }
 
+TEST_F(CraftOutcomesTest, ASourceWithoutDropsCountsNoUse) {
+  Config().cards[kQuarry].values3.clear();
+  AddRecipe(By(kKey, Recipe(10, 4, {kQuarry})));
+  const std::vector<CardBase*> s = Stack({kMaterialB, kQuarry, kKey}, kTop);
+  Complete(s);
+  EXPECT_TRUE(Logged("cannot complete"));
+  EXPECT_EQ(s[1]->cData->values[0], 0.0f);
+}
+
 TEST_F(CraftOutcomesTest, ATransformationOfACardThatIsNoCharacterConsumesNothing) {
   AddRecipe(By(kKey, Recipe(8, 4, {kMaterial}, {kNewForm})));
   const std::vector<CardBase*> s = Stack({kMaterialB, kMaterial, kKey}, kTop);
