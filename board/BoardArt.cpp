@@ -8,14 +8,13 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/assets/AssetLoader.h"
 #include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/ObjectRef.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/SpriteAssets.h"
 
 namespace {
 
@@ -248,16 +247,6 @@ std::shared_ptr<wf::Sprite> Cached(std::shared_ptr<wf::Sprite>& slot, const Pain
   return slot;
 }
 
-void ApplyLoaded(wf::Image* image, const std::string& key, std::shared_ptr<wf::Sprite> fallback) {
-  if (image == nullptr) return;
-  image->sprite = std::move(fallback);
-  const wf::AssetEntry* entry = wf::AssetLoader::Instance().GetCatalog().Find(key);
-  if (entry == nullptr || entry->type != wf::AssetType::Sprite) return;
-  const wf::ObjectRef<wf::Image> target = image;
-  wf::AssetLoader::Instance().LoadSprite(key, [target](const std::shared_ptr<wf::Sprite>& sprite) {
-    if (wf::Image* shown = target.Get()) shown->sprite = sprite;
-  });
-}
 
 }  // namespace
 
@@ -266,14 +255,13 @@ Color BoardArt::QualityColor(int quality) {
 }
 
 void BoardArt::ApplySprite(wf::Image* image, const std::string& key, std::shared_ptr<wf::Sprite> fallback) {
-  ApplyLoaded(image, key, std::move(fallback));
+  if (image == nullptr) return;
+  image->sprite = std::move(fallback);
+  SpriteAssets::Apply(image, key);
 }
 
 std::shared_ptr<wf::Sprite> BoardArt::UiSprite(const std::string& key, std::shared_ptr<wf::Sprite> fallback) {
-  const wf::AssetCatalog& catalog = wf::AssetLoader::Instance().GetCatalog();
-  const wf::AssetEntry* entry = catalog.Find(key);
-  if (entry == nullptr || entry->type != wf::AssetType::Sprite) return fallback;
-  std::shared_ptr<wf::Sprite> sprite = wf::Sprite::Load(catalog.Resolve(*entry).string(), entry->border, entry->pivot);
+  std::shared_ptr<wf::Sprite> sprite = SpriteAssets::LoadNow(key);
   return sprite != nullptr ? sprite : fallback;
 }
 

@@ -11,7 +11,6 @@
 #include "platform/ui/Text.h"
 #include "presentation/PopUpView.h"
 #include "presentation/RemindBoard.h"
-#include "presentation/SpriteAssets.h"
 #include "presentation/UIManager.h"
 
 namespace fs = std::filesystem;
@@ -28,14 +27,7 @@ void ScreenFixture::SetUp() {
   HeadlessTest::SetUp();
   WriteCatalog();
   ASSERT_TRUE(UseCatalog(DataFolder() / "catalog/catalog.json"));
-  SpriteAssets::ClearCache();
   if (startAtOnce) StartGame();
-}
-
-void ScreenFixture::TearDown() {
-  Text::SetDefaultSpriteSheet(nullptr);
-  SpriteAssets::ClearCache();
-  HeadlessTest::TearDown();
 }
 
 void ScreenFixture::StartGame() {

@@ -18,7 +18,6 @@ namespace wf::test {
 class ScreenFixture : public HeadlessTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // Lets the start-up run: configuration, packs, screen templates, then the main menu.
   void StartGame();

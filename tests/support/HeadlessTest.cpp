@@ -16,6 +16,8 @@
 #include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "presentation/SpriteAssets.h"
 
 namespace wf::test {
 
@@ -46,6 +48,9 @@ void HeadlessTest::TearDown() {
   Engine::Instance().Reset();
   EventSystem::Instance().Reset();
   AssetLoader::Instance().ClearCache();
+  // Sprites kept by key belong to this test's catalog; the next test may have another.
+  SpriteAssets::ClearCache();
+  Text::SetDefaultSpriteSheet(nullptr);
   if (rendererOpened) Renderer::Instance().Shutdown();
   Log::SetSink({});
   Log::SetStderrEnabled(true);
