@@ -193,9 +193,12 @@ bool MainGame::LoadRun(const ViewArgs& args) {
 }
 
 void MainGame::SetAsideBadRun(const std::string& text, const std::string& reason) {
+  // An earlier unreadable run stays where it was kept; this one takes the next free key.
+  std::string key = kBadGameDataKey;
+  for (int n = 1; wf::Prefs::HasKey(key); ++n) key = kBadGameDataKey + "." + std::to_string(n);
   wf::Log::Error("The saved run in \"" + PPKey::gameData + "\" cannot be opened (" + reason + "); it is kept under \"" +
-                 kBadGameDataKey + "\"");
-  wf::Prefs::SetString(kBadGameDataKey, text);
+                 key + "\"");
+  wf::Prefs::SetString(key, text);
   wf::Prefs::DeleteKey(PPKey::gameData);
   const bool chinese = GameManager::instance == nullptr || GameManager::instance->languageManager == nullptr ||
                        GameManager::instance->languageManager->languageId == 0;

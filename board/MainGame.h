@@ -6,7 +6,8 @@
 // end (save, new day, shops restock) and the push-apart of overlapping stacks.
 //
 // The run is saved as JSON under the preference key "gameData". A saved run that cannot be
-// read is kept under "gameData.bad", logged and announced, and the board goes back to the main
+// read is kept under "gameData.bad" (or "gameData.bad.N" when earlier ones are kept there),
+// logged and announced, and the board goes back to the main
 // menu (or opens a new run while there is no menu to go back to).
 //
 // Details open with the card's data: CharDetail and CardDetail take

@@ -189,5 +189,18 @@ TEST_F(BadSaveTest, ARunWithACardTheConfigurationDoesNotKnowIsKeptAside) {
   EXPECT_EQ(board->allCards.size(), 4u) << "a new run";
 }
 
+TEST_F(BadSaveTest, ASecondUnreadableRunNeverOverwritesTheFirstKeptCopy) {
+  RegisterMenu();
+  wf::Prefs::SetString(MainGame::kBadGameDataKey, "first broken run");
+  wf::Prefs::SetString(MainGame::kBadGameDataKey + ".1", "second broken run");
+  const std::string broken = "{\"day\": [";
+  wf::Prefs::SetString(PPKey::gameData, broken);
+  OpenBoard();
+  EXPECT_EQ(wf::Prefs::GetString(MainGame::kBadGameDataKey), "first broken run");
+  EXPECT_EQ(wf::Prefs::GetString(MainGame::kBadGameDataKey + ".1"), "second broken run");
+  EXPECT_EQ(wf::Prefs::GetString(MainGame::kBadGameDataKey + ".2"), broken);
+  EXPECT_TRUE(Logged("gameData.bad.2"));
+}
+
 }  // namespace
 }  // namespace board_test
