@@ -83,7 +83,13 @@ std::optional<int> UnknownCard(const MainGameData& run) {
   const auto unknown = [known](const CardData& data) { return data.id < 0 || static_cast<std::size_t>(data.id) >= known; };
   for (const CardData& data : run.charDatas) if (unknown(data)) return data.id;
   for (const CardData& data : run.cardDatas) if (unknown(data)) return data.id;
-  for (const CardData& data : run.businessDatas) if (unknown(data)) return data.id;
+  for (const BusinessData& data : run.businessDatas) {
+    if (unknown(data)) return data.id;
+    // A shop offering a card nobody knows would take the payment and then fail to deliver.
+    for (const CardGoods& good : data.goods) {
+      if (good.cid < 0 || static_cast<std::size_t>(good.cid) >= known) return good.cid;
+    }
+  }
   return std::nullopt;
 }
 

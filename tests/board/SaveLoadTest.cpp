@@ -189,6 +189,19 @@ TEST_F(BadSaveTest, ARunWithACardTheConfigurationDoesNotKnowIsKeptAside) {
   EXPECT_EQ(board->allCards.size(), 4u) << "a new run";
 }
 
+TEST_F(BadSaveTest, AShopOfferingACardTheConfigurationDoesNotKnowIsKeptAside) {
+  MainGameData run(kHero, {});
+  ASSERT_FALSE(run.businessDatas.empty());
+  CardGoods good;
+  good.cid = 7000;
+  run.businessDatas[0].goods.push_back(good);
+  const std::string text = wf::ToJson(run);
+  wf::Prefs::SetString(PPKey::gameData, text);
+  OpenBoard();
+  EXPECT_EQ(wf::Prefs::GetString(MainGame::kBadGameDataKey), text);
+  EXPECT_TRUE(Logged("card 7000"));
+}
+
 TEST_F(BadSaveTest, ASecondUnreadableRunNeverOverwritesTheFirstKeptCopy) {
   RegisterMenu();
   wf::Prefs::SetString(MainGame::kBadGameDataKey, "first broken run");
