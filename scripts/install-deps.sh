@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Wrenfold builds and runs with. Safe to run again: only the
-# missing packages are installed, without questions.
+# Installs the Debian packages Wrenfold builds and runs with, or the packages given as
+# arguments (the asset tools pass their own). Safe to run again: only the missing packages are
+# installed, without questions.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3
 )
+if [ $# -gt 0 ]; then
+  packages=("$@")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
