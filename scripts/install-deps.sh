@@ -12,7 +12,7 @@ packages=(
   libcurl4-openssl-dev
   libcpp-httplib-dev libsqlite3-dev libssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  python3
+  python3 ccache
 )
 if [ $# -gt 0 ]; then
   packages=("$@")
