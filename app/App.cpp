@@ -107,6 +107,7 @@ bool App::OpenRenderer() {
   if (options.headless) {
     render.windowWidth = wf::Renderer::kDesignWidth;
     render.windowHeight = wf::Renderer::kDesignHeight;
+    render.paintEveryFrame = options.paintEveryFrame;
   }
   if (!wf::Renderer::Instance().Init(render)) {
     if (!options.headless) {

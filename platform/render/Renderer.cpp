@@ -108,7 +108,7 @@ bool Renderer::Init(const RendererOptions& opts) {
   SDL_RendererInfo info{};
   const bool software = offscreen || (SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
   if (software) {
-    raster = std::make_unique<SoftwareRasterizer>(kDesignWidth, kDesignHeight);
+    raster = std::make_unique<SoftwareRasterizer>(kDesignWidth, kDesignHeight, opts.paintThreads);
     if (!raster->Valid()) {
       Log::Error(std::string("Renderer: cannot create the design frame: ") + SDL_GetError());
       Shutdown();
@@ -217,13 +217,17 @@ void Renderer::EndFrame() {
   inFrame = false;
   clipStack.clear();
   if (raster != nullptr) {
-    raster->Flush();
-    raster->ResetClip();
     if (sdlRenderer == nullptr) {
-      // Offscreen: the frame is the picture itself, nothing to scale or present.
+      // Offscreen: the frame is the picture itself, nothing to scale or present. Unless every
+      // frame is wanted, its draws wait until the picture is read; the next frame's clear
+      // drops them unpainted.
+      if (options.paintEveryFrame) raster->Flush();
+      raster->ResetClip();
       ++framesDrawn;
       return;
     }
+    raster->Flush();
+    raster->ResetClip();
     const SDL_Surface* picture = raster->Picture();
     SDL_UpdateTexture(frame, nullptr, picture->pixels, picture->pitch);
   } else {

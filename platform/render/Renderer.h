@@ -39,6 +39,12 @@ struct RendererOptions {
   Color clearColor = Color(0.08f, 0.09f, 0.11f, 1.0f);
   // Fills the letterbox bars around the design frame.
   Color barColor = Color::Black();
+  // Offscreen: paint every frame as it ends. Otherwise a frame's draws are only recorded and
+  // painted when the picture is read (CaptureFrame, SaveScreenshot), which gives the same
+  // picture while the scene, its layout and its texts still update every frame.
+  bool paintEveryFrame = false;
+  // Threads painting a frame on the CPU (the caller's included); 0 picks from the machine.
+  int paintThreads = 0;
 };
 
 class Renderer {
