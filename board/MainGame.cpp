@@ -17,6 +17,8 @@
 #include "core/CardType.h"
 #include "core/CharacterData.h"
 #include "core/GameManager.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
 #include "core/Numbers.h"
 #include "core/PPKey.h"
 #include "core/SoundPath.h"
@@ -36,8 +38,6 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UIManager.h"
 
@@ -144,9 +144,15 @@ void MainGame::OnCreate() {
   PopUpView::OnCreate();
 }
 
+void MainGame::Awake() {
+  PausableBoard::current = []() -> PausableBoard* { return Instance; };
+}
+
 void MainGame::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
+
+bool MainGame::ShowsBattle() const { return battleParent != nullptr && battleParent->GetChildCount() > 0; }
 
 bool MainGame::InDevelopmentMode() { return wf::Settings::GetBool(wf::Settings::kDevelopmentMode, false); }
 

@@ -25,6 +25,7 @@
 #include "platform/event/Event.h"
 #include "platform/math/Vec.h"
 #include "presentation/GameObjPool.h"
+#include "presentation/PausableBoard.h"
 #include "presentation/PopUpView.h"
 
 class CardBase;
@@ -39,7 +40,7 @@ class Sprite;
 class Text;
 }  // namespace wf
 
-class MainGame : public PopUpView {
+class MainGame : public PopUpView, public PausableBoard {
  public:
   using MyFilter = std::function<bool(const CardData&)>;
 
@@ -90,7 +91,8 @@ class MainGame : public PopUpView {
 
   bool IsPaused() const { return _isPaused; }
   // Shows continueSprite on the pause button while paused, pauseSprite while running.
-  void SetIsPaused(bool value);
+  void SetIsPaused(bool value) override;
+  bool ShowsBattle() const override;
   float GetGameTime() const { return _gameTime; }
   void SetGameTime(float value);
   bool IsNight() const { return _isNight; }
@@ -105,6 +107,8 @@ class MainGame : public PopUpView {
   void DrawText() override;
   void Close() override;
   void OnCreate() override;
+  // Lets the pop-up framework find the open board.
+  void Awake() override;
   void OnDestroy() override;
   void Update() override;
 
