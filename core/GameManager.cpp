@@ -119,6 +119,7 @@ void GameManager::LoadConfiguration() {
 
 PlayerData GameManager::ReadProfile() {
   const std::filesystem::path path = PlayerData::FilePath();
+  wf::AtomicFile::RemoveStaleTemporaries(path);
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return PlayerData();
 
