@@ -69,6 +69,10 @@ std::string GameManager::GetGamerID() {
 }
 
 std::string GameManager::SimpleDecrypt(std::string_view data) {
+  // An editor may add a final newline or indent the text; white space is never part of Base64.
+  constexpr std::string_view kSpace = " \t\r\n\v\f";
+  const std::size_t first = data.find_first_not_of(kSpace);
+  data = first == std::string_view::npos ? std::string_view() : data.substr(first, data.find_last_not_of(kSpace) - first + 1);
   if (!wf::Utf8::IsValid(data)) throw std::invalid_argument("profile text is not UTF-8");
   std::string decoded;
   if (!wf::Base64::Decode(data, decoded)) throw std::invalid_argument("profile text is not Base64");

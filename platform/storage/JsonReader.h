@@ -3,8 +3,9 @@
 // before it reaches a field, and anything that does not fit throws JsonReadError naming the
 // record and the field. Rules:
 //   - bool: true or false only; string: a JSON string only.
-//   - integers: a whole number within the type (or the given range); 3 and 3.0 are read, 2.5,
-//     1e20 into an int, "3" and null are errors.
+//   - integers: a number whose integral part (truncated toward zero, as a cast) lies within the
+//     type or the given range; 3, 3.0 and 3.9 read as 3, while 1e20 into an int, "3" and null
+//     are errors.
 //   - float and double: any finite number within the type (or the given range); a float
 //     field refuses 1e39 instead of reading infinity.
 //   - lists: a JSON array, each element by these rules; a fixed-size array needs exactly its size.
@@ -124,8 +125,8 @@ class JsonReader {
         return static_cast<T>(n);
       }
       if (value.is_number_float()) {
-        const double d = value.template get<double>();
-        if (!std::isfinite(d) || d != std::trunc(d)) throw WrongType("a whole number", value);
+        const double d = std::trunc(value.template get<double>());
+        if (!std::isfinite(d)) throw WrongType("a finite number", value);
         // max + 1 is exact in double for every integer type we read, unlike max itself.
         if (d < static_cast<double>(min) || d >= static_cast<double>(max) + 1.0) throw OutOfRange(value, min, max);
         return static_cast<T>(d);
