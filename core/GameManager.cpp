@@ -18,6 +18,7 @@
 #include "platform/services/Guid.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
+#include "platform/services/StartFailure.h"
 #include "platform/services/Utf8.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/Prefs.h"
@@ -110,7 +111,11 @@ void GameManager::LoadConfiguration() {
         GameManager* manager = self.Get();
         if (manager == nullptr) return;
         std::optional<ConfigManager> config = ConfigManager::Parse(text);
-        if (!config) return;
+        if (!config) {
+          // Every screen past the menu reads the tables; going on would crash there.
+          wf::StartFailure::Report("the game configuration could not be read (see the log)");
+          return;
+        }
         for (const std::string& problem : config->FindMisplacedIds()) {
           wf::Log::Warning("Configuration record out of place: " + problem);
         }
@@ -118,6 +123,7 @@ void GameManager::LoadConfiguration() {
       },
       [key = configJson](const std::string& error) {
         wf::Log::Error("Configuration asset " + key + " could not be loaded: " + error);
+        wf::StartFailure::Report("the game configuration \"" + key + "\" could not be loaded: " + error);
       });
 }
 
