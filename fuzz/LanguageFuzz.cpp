@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Language.h"
 #include "fuzz/FuzzCheck.h"
-#include "presentation/Language.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   QuietLogs();
