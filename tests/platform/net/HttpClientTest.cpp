@@ -13,6 +13,7 @@ namespace {
 class HttpClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    server.set_payload_max_length(1 << 20);
     server.Post("/echo", [this](const httplib::Request& request, httplib::Response& response) {
       receivedBody = request.body;
       receivedType = request.get_header_value("Content-Type");
@@ -94,11 +95,11 @@ TEST_F(HttpClientTest, NoServerFailsWithTheTransfersDescription) {
 
 TEST_F(HttpClientTest, ACallbackMayStartTheNextRequestAndBigBodiesGoWhole) {
   wf::HttpClient client;
-  const std::string big(60000, 'x');
+  const std::string big(200000, 'x');
   std::vector<wf::HttpResponse> answers;
   client.Post(Url("/echo"), "first", {}, [&](const wf::HttpResponse& r) {
     answers.push_back(r);
-    client.Post(Url("/echo"), big, {}, [&](const wf::HttpResponse& second) { answers.push_back(second); });
+    client.Post(Url("/echo"), big, {"Content-Type: application/json"}, [&](const wf::HttpResponse& second) { answers.push_back(second); });
   });
   PollUntilIdle(client);
   ASSERT_EQ(answers.size(), 2u);
