@@ -175,8 +175,13 @@ wf::GameObject* BuildRewardCode(wf::GameObject* parent) {
   // Covers the whole screen while the server judges the code, so nothing can be pressed twice.
   wf::Image* mask = UITheme::Node(root, "Mask", {0.0f, 0.0f}, kScreen)->AddComponent<wf::Image>();
   mask->color = UITheme::Backdrop.WithAlpha(0.45f);
-  UITheme::Label(mask->GetGameObject(), "Waiting", "···", {0.0f, -10.0f}, {300.0f, 120.0f}, 90.0f, UITheme::Gold)
-      ->SetFontStyle(wf::FontStyle::Bold);
+  wf::Image* pill = UITheme::FramedPanel(mask->GetGameObject(), "Waiting", {0.0f, -10.0f}, {240.0f, 100.0f},
+                                         UITheme::Gold.WithAlpha(0.9f), UITheme::PanelEdge, 50, 3.0f);
+  UITheme::DropShadow(pill->GetGameObject(), {0.0f, -8.0f}, 0.5f);
+  for (int i = -1; i <= 1; ++i) {
+    UITheme::Rounded(pill->GetGameObject(), "Dot" + std::to_string(i + 1), {46.0f * static_cast<float>(i), 0.0f},
+                     {24.0f, 24.0f}, UITheme::Gold, 12);
+  }
   view->mask = mask->GetGameObject();
   view->mask->SetActive(false);
   return root;
