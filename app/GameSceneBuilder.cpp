@@ -2,10 +2,10 @@
 
 #include "board/BoardTemplates.h"
 #include "core/GameManager.h"
+#include "core/LanguageManager.h"
 #include "online/CloudFunctionCaller.h"
 #include "online/OnlineTemplates.h"
 #include "platform/scene/GameObject.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/PresentationTemplates.h"
 #include "presentation/SoundManager.h"
 #include "presentation/SpriteAssets.h"
