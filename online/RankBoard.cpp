@@ -1,6 +1,7 @@
 #include "online/RankBoard.h"
 
 #include "core/GameManager.h"
+#include "core/LanguageManager.h"
 #include "online/CloudFunctionCaller.h"
 #include "platform/render/Image.h"
 #include "platform/scene/GameObject.h"
@@ -8,7 +9,6 @@
 #include "platform/scene/Transform.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Text.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/UIManager.h"
 
 void RankBoard::OnCreate() {

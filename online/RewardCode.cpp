@@ -1,6 +1,7 @@
 #include "online/RewardCode.h"
 
 #include "core/GameManager.h"
+#include "core/LanguageManager.h"
 #include "online/CloudFunctionCaller.h"
 #include "online/RewardResult.h"
 #include "online/RewardType.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "presentation/GameLabel.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/TextFormat.h"
 #include "presentation/UIManager.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,13 +41,15 @@ TEST_F(CloudFunctionCallerTest, BodiesAreTheDictionaryInOrderOrAnEmptyObject) {
   caller->CallFunc("Ordered", {}, param);
   ASSERT_TRUE(SettleCalls());
 
-  const auto requests = fake->Requests();
+  // The two exchanges run side by side, so the server may see them in either order.
+  auto requests = fake->Requests();
   ASSERT_EQ(requests.size(), 2u);
-  EXPECT_EQ(requests[0].path, "/lowcode-datasource");
-  EXPECT_EQ(requests[0].body, "{}");
-  EXPECT_EQ(requests[0].contentType, "application/json");
-  EXPECT_EQ(requests[1].path, "/Ordered");
-  EXPECT_EQ(requests[1].body, "{\"userId\":\"u-1\",\"code\":\"码\",\"amount\":7}");
+  std::sort(requests.begin(), requests.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+  EXPECT_EQ(requests[0].path, "/Ordered");
+  EXPECT_EQ(requests[0].body, "{\"userId\":\"u-1\",\"code\":\"码\",\"amount\":7}");
+  EXPECT_EQ(requests[1].path, "/lowcode-datasource");
+  EXPECT_EQ(requests[1].body, "{}");
+  EXPECT_EQ(requests[1].contentType, "application/json");
   EXPECT_TRUE(time.called);
   EXPECT_TRUE(time.success);
   EXPECT_EQ(time.text, "{}");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/LanguageManager.h"
 #include "online/RankBoard.h"
 #include "online/RewardCode.h"
 #include "platform/render/Renderer.h"
@@ -13,7 +14,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/InputField.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/UIManager.h"
 #include "tests/online/OnlineFixture.h"
 
