@@ -5,14 +5,18 @@ BENCH ?= .
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 
-.PHONY: deps run build test bench clean
+.PHONY: deps release run build test bench clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
+release: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DWF_SANITIZE=OFF
-	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+# Only what playing needs (the CMake target `playable`: the game and its server), not the tests
+# and benchmarks.
+build: release
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target playable
 
 run: build
 	$(RELEASE_DIR)/app/wrenfold $(ARGS)
@@ -22,7 +26,8 @@ test: deps
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
-bench: build
+bench: release
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target benchmarks
 	@set -e; for b in $(RELEASE_DIR)/bench/*; do \
 	  if [ -x "$$b" ] && [ -f "$$b" ]; then \
 	    echo "== $$(basename $$b)"; "$$b" --benchmark_filter='$(BENCH)'; \

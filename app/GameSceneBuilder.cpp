@@ -1,5 +1,6 @@
 #include "app/GameSceneBuilder.h"
 
+#include "app/SaveRunOnQuit.h"
 #include "board/BoardTemplates.h"
 #include "core/GameManager.h"
 #include "platform/scene/GameObject.h"
@@ -17,6 +18,7 @@ GameManager* GameSceneBuilder::Build(const std::string& version, const std::stri
   auto* gameManager = root->AddComponent<GameManager>();
   gameManager->languageManager = root->AddComponent<LanguageManager>();
   gameManager->soundManager = root->AddComponent<SoundManager>();
+  root->AddComponent<SaveRunOnQuit>();
   gameManager->applicationVersion = version;
   gameManager->configJson = configurationKey;
   PresentationTemplates::Register();

@@ -12,6 +12,7 @@
 #include "platform/loop/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/DesktopWindow.h"
 #include "platform/render/CanvasGroup.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/RectMask.h"
@@ -175,7 +176,7 @@ void EventSystem::HandleEvent(const SDL_Event& event, bool coalesceMotion) {
   FlushMotion();
   switch (event.type) {
     case SDL_QUIT:
-      Engine::Instance().Quit();
+      Engine::Instance().RequestQuit();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) {
@@ -199,6 +200,11 @@ void EventSystem::HandleEvent(const SDL_Event& event, bool coalesceMotion) {
       DispatchComposition(event.edit.text);
       break;
     case SDL_KEYDOWN: {
+      // The window's own shortcut comes before any field: Alt+Enter never types a line break.
+      if (DesktopWindow::IsFullscreenShortcut(event.key.keysym.sym, event.key.keysym.mod)) {
+        if (event.key.repeat == 0) DesktopWindow::ToggleFullscreen();
+        break;
+      }
       const bool ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
       switch (event.key.keysym.sym) {
         case SDLK_BACKSPACE: DispatchKey(KeyCode::Backspace); break;

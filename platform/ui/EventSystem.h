@@ -50,7 +50,8 @@ class EventSystem {
   void Reset();
 
   // The input stage: polls SDL's events when SDL video runs and dispatches them, then repeats the
-  // drag of a pointer held still. Closing the window asks the engine to quit.
+  // drag of a pointer held still. Closing the window asks the engine to quit
+  // (Engine::RequestQuit); F11 and Alt+Enter switch the window to full screen and back.
   void ProcessFrame();
   // One SDL event, as ProcessFrame handles it; mouse motion is applied at once.
   void HandleSdlEvent(const SDL_Event& event) { HandleEvent(event, false); }
