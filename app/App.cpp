@@ -17,6 +17,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/WidgetGallery.h"
+#include "presentation/UITheme.h"
 
 namespace fs = std::filesystem;
 
@@ -112,6 +113,7 @@ bool App::OpenRenderer() {
 
 void App::BuildScene() {
   if (options.gallery) {
+    UITheme::InstallControlColors();
     wf::WidgetGallery::Build();
     return;
   }

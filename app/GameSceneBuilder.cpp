@@ -9,6 +9,7 @@
 #include "presentation/SoundManager.h"
 #include "presentation/SpriteAssets.h"
 #include "presentation/UIManager.h"
+#include "presentation/UITheme.h"
 #include "screens/ScreenTemplates.h"
 
 GameManager* GameSceneBuilder::Build(const std::string& version, const std::string& configurationKey) {
@@ -21,6 +22,7 @@ GameManager* GameSceneBuilder::Build(const std::string& version, const std::stri
   root->AddComponent<SaveRunOnQuit>();
   gameManager->applicationVersion = version;
   gameManager->configJson = configurationKey;
+  UITheme::InstallControlColors();
   PresentationTemplates::Register();
   ScreenTemplates::Register();
   BoardTemplates::Register();
