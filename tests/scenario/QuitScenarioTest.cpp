@@ -86,7 +86,7 @@ TEST_F(QuitScenarioTest, ClosingTheWindowWithTheBoardOpenSavesTheRun) {
   const Json run = SavedRunOnDisk();
   ASSERT_TRUE(run.is_object()) << "no run in prefs.json after closing the window";
   EXPECT_FLOAT_EQ(run["time"].get<float>(), played);
-  EXPECT_EQ(run["day"].get<int>(), board->Day());
+  EXPECT_EQ(run["day"].get<int>(), board->GetDay());
   EXPECT_EQ(run["charDatas"].size(), 1u);
 }
 
