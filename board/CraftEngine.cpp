@@ -12,6 +12,7 @@
 #include "core/CraftingRecipe.h"
 #include "core/GameManager.h"
 #include "core/Numbers.h"
+#include "core/RecipeLogic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Slider.h"
@@ -28,9 +29,6 @@ constexpr int kParentId = 1;
 constexpr int kParentType = 2;
 constexpr int kTypeAnywhere = 3;
 constexpr int kIdAnywhere = 4;
-
-// The battle starts at the match itself and shows no bar.
-constexpr int kBattleLogic = 4;
 
 bool Holds(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
@@ -102,7 +100,11 @@ const CraftingRecipe* CraftEngine::FindRecipe(const std::vector<CraftingRecipe>&
 }
 
 void CraftEngine::Craft(CardBase& card) {
-  if (card.isInteract || !card.GetGameObject()->IsActiveInHierarchy() || card.cData == nullptr) return;
+  // A card on its way back to the pool matches nothing: it would key a craft or a battle by a
+  // card about to carry another.
+  if (card.isInteract || card.IsRecovering() || !card.GetGameObject()->IsActiveInHierarchy() || card.cData == nullptr) {
+    return;
+  }
   if (card.GetChildCard() != nullptr) {
     card.TopCard()->Craft();
     return;
@@ -120,20 +122,21 @@ void CraftEngine::Craft(CardBase& card) {
   // The value is kept: a craft stopped earlier on this stack resumes where it was.
   card.slider->SetRange(0.0f, recipe->costTime);
   card.OnInteractComplete = nullptr;
-  if (recipe->logic == kBattleLogic) {
-    // The whole stack, this card included, fights the battle keyed by this card once the board
-    // runs battles; no bar remains.
+  if (recipe->logic == static_cast<int>(RecipeLogic::Battle)) {
+    // The whole stack, this card included, fights the battle keyed by this card; no bar remains.
     StopCraft(card);
+    if (MainGame::Instance != nullptr) MainGame::Instance->StartBattle(&card, fats, nullptr, 0);
     return;
   }
   if (!CraftOutcomes::HasOutcome(recipe->logic)) return;
-  auto outcome = std::make_shared<CraftOutcomes>(*recipe, &card, lockCards);
+  auto outcome = std::make_shared<CraftOutcomes>(*recipe, &card, lockCards, fats);
   card.OnInteractComplete = [outcome] { outcome->Run(); };
 }
 
 void CraftEngine::StopCraft(CardBase& card) {
   if (card.slider != nullptr) card.slider->GetGameObject()->SetActive(false);
   card.isInteract = false;
+  if (MainGame::Instance != nullptr) MainGame::Instance->StopBattle(&card);
 }
 
 void CraftEngine::AdvanceCraftBar(CardBase& card, float time) {

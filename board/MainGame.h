@@ -19,19 +19,24 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/BattleManager.h"
+#include "board/BoardBattles.h"
 #include "board/BoardClock.h"
 #include "board/CardPlacement.h"
 #include "board/CardStacking.h"
 #include "board/DeveloperConsole.h"
 #include "board/RunStorage.h"
+#include "core/CardIds.h"
 #include "core/MainGameData.h"
 #include "core/SeedRandom.h"
 #include "platform/event/Event.h"
+#include "platform/event/ScopedSubscription.h"
 #include "platform/math/Vec.h"
 #include "presentation/GameObjPool.h"
 #include "presentation/PausableBoard.h"
 #include "presentation/PopUpView.h"
 
+class ActorController;
 class CardBase;
 class CardData;
 
@@ -50,7 +55,6 @@ class MainGame : public PopUpView, public PausableBoard {
 
   static constexpr float kNightStart = 0.618f;
   static constexpr float kNightMaskAlpha = 0.3f;
-  static constexpr int kMainCharacterCard = 16;
   static inline const std::string& kBadGameDataKey = RunStorage::kBadGameDataKey;
 
   // Template links and values.
@@ -80,6 +84,8 @@ class MainGame : public PopUpView, public PausableBoard {
   // The battle layer: its child count is the number of running battles.
   wf::GameObject* battleParent = nullptr;
   GameObjPool battleNodePool;
+  // The running battles and the waves; the battles' board while this view is open.
+  BoardBattles battles{*this};
   const int oneDayLength = 120;
   MainGameData mainGameData;
   std::unique_ptr<SeedRandom> equipmentRandom;
@@ -105,7 +111,8 @@ class MainGame : public PopUpView, public PausableBoard {
   bool IsNight() const { return clock.IsNight(); }
   // Shows the moon or the sun, fades the night tint and plays the owl or the rooster.
   void SetIsNight(bool value) { clock.SetIsNight(value); }
-  int Day() const { return clock.Day(); }
+  // The day index, from 0.
+  int GetDay() const { return clock.Day(); }
   // Shows the day number (day + 1) in the day label.
   void SetDay(int value) { clock.SetDay(value); }
 
@@ -126,7 +133,6 @@ class MainGame : public PopUpView, public PausableBoard {
   void SetTimeScale() { clock.SetTimeScale(); }
   // Every card on the board whose data pass the filter, the last root's top card first.
   std::vector<CardBase*> FindCardByFunc(const MyFilter& filter) const;
-  int GetDay() const { return clock.Day(); }
   // Game seconds since the run began.
   float GetRealTime() const;
   // An index drawn over the odds with the run's seeded generator.
@@ -162,6 +168,20 @@ class MainGame : public PopUpView, public PausableBoard {
     return CardPlacement::GetRandomPointInCircle(center, radius, minAngle, maxAngle);
   }
 
+  // Battles (see BoardBattles).
+  void StartBattle(CardBase* character, const std::vector<CardBase*>& chars, BattleManager::VictoryCallback victory,
+                   int type) {
+    battles.StartBattle(character, chars, std::move(victory), type);
+  }
+  void StopBattle(CardBase* character) { battles.StopBattle(character); }
+  void StopAllBattle() { battles.StopAllBattle(); }
+  void GenerationEnemies(bool isBoss, wf::Vec3 pos, CardBase* field) { battles.GenerationEnemies(isBoss, pos, field); }
+  std::vector<CardBase*> GetTopBattleActors(int maxCount, CardBase* field) const {
+    return battles.GetTopBattleActors(maxCount, field);
+  }
+  ActorController* GetActorByGuid(std::int64_t guid) const { return battles.GetActorByGuid(guid); }
+  void Shaker() { battles.Shaker(); }
+
   // Stacking.
   // Whether upCard may lie on downCard's stack; realCard is set to that stack's top card either way.
   bool CanStacked(const CardBase* upCard, CardBase* downCard, CardBase*& realCard) const {
@@ -173,8 +193,6 @@ class MainGame : public PopUpView, public PausableBoard {
   void DisplayCardCanStacked(CardBase* card) { stacking.DisplayCardCanStacked(card); }
   // Roots overlapping the card, in allCards order; roots being dragged are left out.
   std::vector<CardBase*> GetNearbyCards(const CardBase* card) const { return stacking.GetNearbyCards(card); }
-  // One push-apart step for a root: away from the last overlapping root and back into the card area.
-  void ApplyRepulsionForces(CardBase* card) { stacking.ApplyRepulsionForces(card); }
 
  private:
   bool MenuExists() const;
@@ -182,4 +200,5 @@ class MainGame : public PopUpView, public PausableBoard {
   CardPlacement placement{*this};
   CardStacking stacking{*this};
   DeveloperConsole console{*this};
+  wf::ScopedSubscription dayEndWave;
 };

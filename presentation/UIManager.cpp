@@ -294,5 +294,3 @@ wf::GameObject* UIManager::CreateAffixDes(std::string_view str, wf::Vec2 screenP
   tooltip->GetTransform()->SetLocalPosition({x, y, 0.0f});
   return tooltip;
 }
-
-wf::GameObject* UIManager::CreateActor(wf::GameObject* parent) { return TakeWidget(actorPool, actorPfb, parent); }

@@ -48,7 +48,7 @@ class UIManager : public wf::Component {
   GameObjPool remindBoardPool;
   std::string labelPfb = "UI/GameLabel";
   GameObjPool labelPool;
-  std::string actorPfb = "Battle/Actor";
+  // Battle actors; the battle layer builds them from its own template.
   GameObjPool actorPool;
   std::string buffObj = "UI/BuffIcon";
   GameObjPool buffPool;
@@ -114,9 +114,6 @@ class UIManager : public wf::Component {
   // The text with its glossary appended: for each distinct buff_N in order of first
   // appearance, a rule, buffName[N], "：" and buffDes[N].
   static std::string AffixDesText(std::string_view str);
-
-  // A battle actor from its pool under parent (the battle initialises it).
-  wf::GameObject* CreateActor(wf::GameObject* parent);
 
   // The factories' pattern: an object from pool under parent when the pool has one, else a new
   // copy of the template there; nullptr when the template is unknown.

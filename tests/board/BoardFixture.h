@@ -5,7 +5,10 @@
 // nothing starts by itself), and the board view registered and ready to open.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +115,9 @@ inline Language FixturePack(int id) {
   pack.cards[kShop] = id == 0 ? "行商" : "Merchant";
   pack.cards[kShortLived] = id == 0 ? "萤火" : "Firefly";
   pack.warning = id == 0 ? Language::Table{"提示", "确定", "取消"} : Language::Table{"Notice", "OK", "Cancel"};
+  // The toasts as shipped, for the board's own (a saved run set aside).
+  std::ifstream shipped(std::filesystem::path(WF_SOURCE_DIR) / (id == 0 ? "assets/lang/zh.json" : "assets/lang/en.json"));
+  pack.remind = wf::Json::parse(shipped).at("remind").get<Language::Table>();
   pack.affixInfo.assign(8, "");
   pack.affixInfo[3] = id == 0 ? "攻击{000}，暴击{100}" : "Attack {000}, critical {100}";
   return pack;
@@ -208,6 +214,28 @@ class BoardTest : public wf::test::HeadlessTest {
       if (const wf::Text* label = toast->GetComponentInChildren<wf::Text>()) texts.push_back(label->GetText());
     }
     return texts;
+  }
+
+  // The shipped configuration and both shipped language packs in place of the fixture's (a later
+  // pack takes its language over).
+  void UseShippedContent() {
+    const std::filesystem::path assets = std::filesystem::path(WF_SOURCE_DIR) / "assets";
+    auto config = ConfigManager::Parse(ReadTextFile(assets / "config/config.json"));
+    ASSERT_TRUE(config.has_value());
+    root->configManager = std::make_unique<ConfigManager>(std::move(*config));
+    for (const char* file : {"lang/zh.json", "lang/en.json"}) {
+      std::string error;
+      auto pack = Language::FromJsonText(ReadTextFile(assets / file), error);
+      ASSERT_TRUE(pack.has_value()) << error;
+      root->languageManager->AddLanguage(std::move(*pack));
+    }
+  }
+
+  static std::string ReadTextFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
   }
 
   wf::Json SavedRun() const { return wf::Json::parse(wf::Prefs::GetString(PPKey::gameData)); }
