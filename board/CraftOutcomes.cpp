@@ -75,9 +75,11 @@ bool CraftOutcomes::Held::Live() const {
   return card != nullptr && card->cData == data && card->GetGameObject()->IsActiveInHierarchy();
 }
 
-CraftOutcomes::CraftOutcomes(CraftingRecipe recipe, CardBase* card, const std::vector<CardBase*>& lockCards)
+CraftOutcomes::CraftOutcomes(CraftingRecipe recipe, CardBase* card, const std::vector<CardBase*>& lockCards,
+                             const std::vector<CardBase*>& fats)
     : recipe(std::move(recipe)), x{card, card->cData} {
   for (CardBase* lock : lockCards) this->lockCards.push_back({lock, lock->cData});
+  for (CardBase* fighter : fats) this->fats.push_back({fighter, fighter->cData});
 }
 
 bool CraftOutcomes::HasOutcome(int logic) { return logic >= 0 && logic <= kLastLogic && logic != kBattleLogic; }
@@ -292,6 +294,7 @@ void CraftOutcomes::Explore() {
   // Above the threshold the field meets enemies: that wave is the board's battle side's to
   // start; either way the field is explored again.
   if (wf::Random::Value() > kExploreWaveChance) {
+    if (field.Live()) board.GenerationEnemies(false, field.card->WorldPosition(), field.card);
     CraftAgain(x);
     return;
   }
@@ -373,13 +376,22 @@ void CraftOutcomes::PayShop() {
 }
 
 void CraftOutcomes::FightForReward() {
-  // The opponents; the fight itself, with FightVictory as its reward, is the board's battle
-  // side's to start.
-  for (int id : recipe.resultItems) Create(id, 0);
+  std::vector<CardBase*> fighters;
+  for (int id : recipe.resultItems) {
+    if (CardBase* opponent = Create(id, 0)) fighters.push_back(opponent);
+  }
+  for (const Held& fighter : fats) {
+    if (fighter.Live()) fighters.push_back(fighter.card);
+  }
+  // The battle outlives this outcome: its victory keeps a copy of what the match captured.
+  const auto reward = std::make_shared<CraftOutcomes>(*this);
+  Board().StartBattle(
+      x.card, fighters, [reward](const std::vector<std::shared_ptr<CharacterData>>&) { reward->FightVictory(); }, 0);
 }
 
 void CraftOutcomes::FightVictory() {
-  origin = x.card->WorldPosition();
+  // A crafting card that died in the fight may already carry another card somewhere else.
+  if (x.Live()) origin = x.card->WorldPosition();
   try {
     const Held& source = L0();
     const int reward = TruncToInt(Record(source.data->id).values.at(0));

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "battle/BattleBoard.h"
 #include "board/CardBase.h"
 #include "board/CardDraggable.h"
 #include "core/AffixValue.h"
@@ -134,6 +135,7 @@ void MainGame::SetDay(int value) {
 
 void MainGame::OnCreate() {
   if (Instance == nullptr) Instance = this;
+  if (BattleBoard::instance == nullptr) BattleBoard::instance = &battles;
   cardPool = GameObjPool();
   battleNodePool = GameObjPool();
   if (timeSlider != nullptr) timeSlider->SetRange(0.0f, static_cast<float>(oneDayLength));
@@ -146,6 +148,7 @@ void MainGame::OnCreate() {
 
 void MainGame::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  if (BattleBoard::instance == &battles) BattleBoard::instance = nullptr;
 }
 
 bool MainGame::InDevelopmentMode() { return wf::Settings::GetBool(wf::Settings::kDevelopmentMode, false); }
@@ -258,7 +261,9 @@ void MainGame::Update() {
     if (timeSlider != nullptr) timeSlider->SetValue(_gameTime);
     OnTimeUpdated.Raise(d);
     if (_gameTime >= static_cast<float>(oneDayLength)) {
+      // The wave comes after the save, so that a run reloaded from this save meets it again.
       SaveGameData();
+      GenerationEnemies(true, {0.0f, 0.0f, 0.0f}, nullptr);
       _gameTime -= static_cast<float>(oneDayLength);
       SetIsNight(static_cast<float>(oneDayLength) * kNightStart < _gameTime);
       SetDay(_day + 1);
@@ -349,6 +354,8 @@ void MainGame::SaveGameData() {
 void MainGame::Close() {
   if (SoundManager::Instance != nullptr) SoundManager::Instance->StopEffectLoop();
   StopAllRoutines();
+  // Before the cards go back: a battle's teardown still reads its cards.
+  StopAllBattle();
   while (!allCards.empty()) {
     CardBase* root = allCards.front();
     for (CardBase* above : root->GetAllChilds()) above->Recover();

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/BattleManager.h"
+#include "board/BoardBattles.h"
 #include "core/MainGameData.h"
 #include "core/SeedRandom.h"
 #include "platform/event/Event.h"
@@ -27,6 +29,7 @@
 #include "presentation/GameObjPool.h"
 #include "presentation/PopUpView.h"
 
+class ActorController;
 class CardBase;
 class CardData;
 
@@ -75,6 +78,8 @@ class MainGame : public PopUpView {
   // The battle layer: its child count is the number of running battles.
   wf::GameObject* battleParent = nullptr;
   GameObjPool battleNodePool;
+  // The running battles and the waves; the battles' board while this view is open.
+  BoardBattles battles{*this};
   const int oneDayLength = 120;
   MainGameData mainGameData;
   std::unique_ptr<SeedRandom> equipmentRandom;
@@ -142,6 +147,20 @@ class MainGame : public PopUpView {
   // A point uniform over the circular sector; throws std::invalid_argument unless
   // 0 <= minAngle < maxAngle <= 360.
   static wf::Vec2 GetRandomPointInCircle(wf::Vec2 center, float radius, float minAngle, float maxAngle);
+
+  // Battles (see BoardBattles).
+  void StartBattle(CardBase* character, const std::vector<CardBase*>& chars, BattleManager::VictoryCallback victory,
+                   int type) {
+    battles.StartBattle(character, chars, std::move(victory), type);
+  }
+  void StopBattle(CardBase* character) { battles.StopBattle(character); }
+  void StopAllBattle() { battles.StopAllBattle(); }
+  void GenerationEnemies(bool isBoss, wf::Vec3 pos, CardBase* field) { battles.GenerationEnemies(isBoss, pos, field); }
+  std::vector<CardBase*> GetTopBattleActors(int maxCount, CardBase* field) const {
+    return battles.GetTopBattleActors(maxCount, field);
+  }
+  ActorController* GetActorByGuid(std::int64_t guid) const { return battles.GetActorByGuid(guid); }
+  void Shaker() { battles.Shaker(); }
 
   // Stacking.
   // Whether upCard may lie on downCard's stack; realCard is set to that stack's top card either way.
