@@ -654,6 +654,22 @@ constexpr int kBasicSkill = 0;
 // Scaled terms may read properties that hold scaled terms again; a chain this deep can only be
 // an affix that reads itself.
 constexpr int kMaxParamDepth = 8;
+// Trigger passes of one combatant nested in each other. Triggers that answer themselves (a
+// buff on receiving a buff, a heal on being healed, aimed back at the owner or between two
+// combatants) would nest without end; deeper passes are dropped.
+constexpr int kMaxTriggerDepth = 12;
+
+// Counts one level of a nested call for as long as it lives.
+class Nesting {
+ public:
+  explicit Nesting(int& depth) : depth(depth) { ++depth; }
+  ~Nesting() { --depth; }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+
+ private:
+  int& depth;
+};
 
 int Ceil(float value) { return TruncToInt(std::ceil(value)); }
 
@@ -785,11 +801,7 @@ bool ActorController::GetResultOfCondition(int cdtId) const {
 
 float ActorController::GetAffixParam(int type) const {
   if (battleManager == nullptr || charData == nullptr || paramDepth >= kMaxParamDepth) return 0.0f;
-  struct Depth {
-    int& depth;
-    explicit Depth(int& d) : depth(d) { ++depth; }
-    ~Depth() { --depth; }
-  } depth(paramDepth);
+  const Nesting nesting(paramDepth);
   const CombatStatistics* log = battleManager->statistics;
   const std::int64_t guid = charData->guid;
   auto property = [this](PropertyType p) { return static_cast<float>(GetProperty(I(p))); };
@@ -1314,6 +1326,11 @@ void ActorController::AddBuffByAffixValue(int type) {
   // The trigger kinds in the order they run, each with its length.
   static constexpr std::pair<int, std::size_t> kinds[] = {{10, 4}, {11, 4}, {12, 4}, {13, 4}, {14, 5},
                                                           {15, 3}, {16, 5}, {17, 4}, {18, 6}, {24, 5}};
+  if (triggerDepth >= kMaxTriggerDepth) {
+    wf::Log::Warning("Trigger affixes answering each other stopped at moment " + std::to_string(type));
+    return;
+  }
+  const Nesting nesting(triggerDepth);
   const std::uint64_t lend = lendCount;
   for (const auto& [kind, length] : kinds) {
     // A combatant that has left the battle runs no further triggers.

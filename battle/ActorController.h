@@ -283,4 +283,6 @@ class ActorController : public wf::Component {
   std::uint64_t lendCount = 0;
   // Depth of parameter reads in progress (see GetAffixParam).
   mutable int paramDepth = 0;
+  // Depth of trigger passes in progress (see AddBuffByAffixValue).
+  int triggerDepth = 0;
 };

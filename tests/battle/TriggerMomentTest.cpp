@@ -275,5 +275,28 @@ TEST_F(TriggerMomentTest, AScaledBuffRoundsHalvesToEvenAndGivesAtLeastOneStack) 
   }
 }
 
+TEST_F(TriggerMomentTest, TriggersAnsweringEachOtherStopInsteadOfNestingForever) {
+  // Each buff received gives another: to the owner itself, or to the other side, which answers.
+  const std::vector<std::pair<TargetGuide, TargetGuide>> echoes = {{TargetGuide::Self, TargetGuide::Self},
+                                                                   {TargetGuide::AllEnemys, TargetGuide::AllEnemys}};
+  for (const auto& [knightAims, wolfAims] : echoes) {
+    SCOPED_TRACE(I(knightAims));
+    const auto knight =
+        Fighter(kKnight, 1, {AffixValue(10, {F(CB::ReceiveBuff), F(knightAims), 1, F(BuffGuide::Barrier)})});
+    const auto wolf = Fighter(kWolf, 1, {AffixValue(10, {F(CB::ReceiveBuff), F(wolfAims), 1, F(BuffGuide::Barrier)})});
+    BattleManager* battle = StartHeld({knight, wolf});
+    ActorController* owner = battle->GetActorByGuid(knight->guid);
+    owner->AddBuffFromAffix(owner, I(BuffGuide::Shield), 1);
+    const std::size_t once = battle->statistics->buffDataList.size();
+    EXPECT_GT(once, 2u);
+    EXPECT_LT(once, 100u);
+    // A later buff echoes as far again: the stop leaves nothing behind.
+    owner->AddBuffFromAffix(owner, I(BuffGuide::Shield), 1);
+    EXPECT_EQ(battle->statistics->buffDataList.size(), 2 * once);
+    std::erase(board.battles, battle);
+    battle->Recover();
+  }
+}
+
 }  // namespace
 }  // namespace battle_test
