@@ -26,9 +26,10 @@ using wf::GameObject;
 using wf::Vec2;
 
 constexpr Vec2 kScreen{1920.0f, 1080.0f};
-constexpr Vec2 kHpBar{380.0f, 46.0f};
+constexpr Vec2 kHpBar{380.0f, 56.0f};
 constexpr Color kEnemyBar = Color::FromRgb(0xd9544f);
 constexpr Color kPlayerBar = Color::FromRgb(0x62c462);
+constexpr float kSlideTabX = -700.0f;
 constexpr Color kTrail = Color::FromRgb(0xf4efe4);
 
 std::shared_ptr<wf::Sprite> Art(std::string_view key, std::shared_ptr<wf::Sprite> fallback) {
@@ -118,10 +119,10 @@ GameObject* BuildActor(GameObject* parent) {
   actor->whiteHpSlider = BarLayer(hp, "Trail", kTrail);
   actor->hpSlider = BarLayer(hp, "Bar", kPlayerBar);
   actor->hpBarFill = actor->hpSlider->fillRect->GetGameObject()->GetComponent<wf::Image>();
-  actor->hpValue = UITheme::Label(hp, "Value", "", {0.0f, 0.0f}, kHpBar, 30.0f, UITheme::Parchment);
+  actor->hpValue = UITheme::Label(hp, "Value", "", {0.0f, 0.0f}, kHpBar, 42.0f, UITheme::Parchment);
   actor->hpValue->SetFontStyle(wf::FontStyle::Bold);
   actor->hpValue->SetOutlineColor(UITheme::Ink);
-  actor->hpValue->SetOutlineWidth(2.0f);
+  actor->hpValue->SetOutlineWidth(0.12f);
   actor->hpGroup = hp;
 
   actor->otherInfo = UITheme::Label(view, "OtherInfo", "", {120.0f, 214.0f}, {150.0f, 56.0f}, 34.0f, UITheme::Cream);
@@ -151,7 +152,6 @@ GameObject* BuildBattleNode(GameObject* parent) {
                              Art("UI/Panel.png", UITheme::FramedSprite(30, 4, UITheme::Gold.WithAlpha(0.85f), UITheme::Panel)),
                              true);
   panel->preserveAspect = false;
-  panel->color = Color(1.0f, 1.0f, 1.0f, 0.94f);
   panel->raycastTarget = true;
   UITheme::DropShadow(panel->GetGameObject(), {0.0f, -12.0f}, 0.55f);
   battle->cardContainer = panel->GetRectTransform();
@@ -165,9 +165,9 @@ GameObject* BuildBattleNode(GameObject* parent) {
   crest->color = UITheme::Gold;
 
   // The tab on the panel's lower edge slides the panel away; once away, the edge with the tab
-  // stays in sight at the top of the screen to bring it back.
-  wf::Button* slide = UITheme::MakeButton(rows, "Slide", {0.0f, -area.y * 0.5f - 6.0f}, {180.0f, 52.0f}, UITheme::Slate,
-                                          UITheme::Cream);
+  // stays in sight at the top of the screen to bring it back, left of the board's clock.
+  wf::Button* slide = UITheme::MakeButton(rows, "Slide", {kSlideTabX, -area.y * 0.5f - 6.0f}, {180.0f, 52.0f},
+                                          UITheme::Slate, UITheme::Cream);
   wf::Text* caption = slide->GetGameObject()->FindChild("Caption")->GetComponent<wf::Text>();
   caption->SetText("︽");
   const wf::ObjectRef<BattleManager> self = battle;
@@ -193,7 +193,7 @@ GameObject* BuildBattleNode(GameObject* parent) {
                                   UITheme::Gold);
   boss->SetFontStyle(wf::FontStyle::Bold);
   boss->SetOutlineColor(UITheme::Ink);
-  boss->SetOutlineWidth(3.0f);
+  boss->SetOutlineWidth(0.08f);
   battle->Image_Boss = banner->GetGameObject();
   battle->Image_Boss->SetActive(false);
   return root;
