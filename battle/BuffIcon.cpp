@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr wf::Vec2 kIconSize{56.0f, 56.0f};
+constexpr wf::Vec2 kIconSize{88.0f, 88.0f};
 
 wf::GameObject* BuildBuffIcon(wf::GameObject* parent) {
   wf::GameObject* root = UITheme::Node(parent, "BuffIcon", {0.0f, 0.0f}, kIconSize);
@@ -30,11 +30,14 @@ wf::GameObject* BuildBuffIcon(wf::GameObject* parent) {
                          UITheme::FramedSprite(10, 3, wf::Color::FromRgb(0x8a2d2d), UITheme::Panel)};
   buffIcon->bg = root->AddComponent<wf::Image>();
   buffIcon->bg->type = wf::ImageType::Sliced;
-  wf::GameObject* picture = UITheme::Node(root, "Icon", {0.0f, 0.0f}, {44.0f, 44.0f});
+  wf::GameObject* picture = UITheme::Node(root, "Icon", {0.0f, 0.0f}, {72.0f, 72.0f});
   buffIcon->icon = picture->AddComponent<wf::Image>();
   buffIcon->icon->preserveAspect = true;
   buffIcon->icon->raycastTarget = false;
-  buffIcon->num = UITheme::Label(root, "Num", "", {16.0f, -16.0f}, {40.0f, 26.0f}, 22.0f, UITheme::Cream);
+  buffIcon->num = UITheme::Label(root, "Num", "", {22.0f, -24.0f}, {60.0f, 40.0f}, 36.0f, UITheme::Cream);
+  buffIcon->num->SetFontStyle(wf::FontStyle::Bold);
+  buffIcon->num->SetOutlineColor(UITheme::Ink);
+  buffIcon->num->SetOutlineWidth(2.0f);
   return root;
 }
 
