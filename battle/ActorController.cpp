@@ -446,6 +446,8 @@ void ActorController::OnBattleHide() {
 void ActorController::OnBattleDisplay() {
   isHide = false;
   ShowView(true);
+  // Icons that showed while the view was hidden had no place in the row yet.
+  buffManager.ArrangeIcons();
 }
 
 void ActorController::OpenCharacterDetail() {

@@ -142,6 +142,8 @@ GameObject* BuildActor(GameObject* parent) {
   grid->constraintCount = 4;
   grid->childAlignment = wf::ChildAlignment::LowerLeft;
   grid->padding.left = 8.0f;
+  // The buff manager arranges the row (see BuffManager::ArrangeIcons).
+  grid->SetEnabled(false);
   actor->buffManager.buffParent = buffs;
 
   actor->CharGroup = {view};

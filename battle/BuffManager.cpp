@@ -8,6 +8,7 @@
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/LayoutGroup.h"
 #include "presentation/UIManager.h"
 
 namespace {
@@ -155,12 +156,21 @@ void BuffManager::UpdateBuffCount(int bf) {
   if (buffParent == nullptr) return;
   const int amount = GetBuffAmount(bf);
   auto found = buffDic.find(bf);
+  bool shownBefore = false;
   if (found == buffDic.end()) {
     BuffIcon* icon = BuffIcon::Create(bf, amount, buffParent);
     if (icon == nullptr) return;
     found = buffDic.emplace(bf, icon).first;
+  } else {
+    shownBefore = found->second->GetGameObject()->IsActiveSelf();
   }
   found->second->UpdateBuffCount(amount);
+  if (found->second->GetGameObject()->IsActiveSelf() != shownBefore) ArrangeIcons();
+}
+
+void BuffManager::ArrangeIcons() {
+  if (buffParent == nullptr) return;
+  if (wf::LayoutGroup* layout = buffParent->GetComponent<wf::LayoutGroup>()) layout->ArrangeChildren();
 }
 
 void BuffManager::Clear() {

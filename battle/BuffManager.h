@@ -50,6 +50,9 @@ class BuffManager {
   bool PerRoundReduction();
   // Shows the current amount of bf on its icon, making the icon on first use.
   void UpdateBuffCount(int bf);
+  // Places the shown icons by the row's layout, which is switched off so that the row is not
+  // laid out anew every frame: called when an icon shows or hides, and when the row is shown.
+  void ArrangeIcons();
   // Drops every batch and icon entry, and returns the icons to their pool.
   void Clear();
   void Recover();

@@ -65,6 +65,11 @@ TEST_P(BattleBuffShots, IconsCountTheirStacksAndTellWhatTheyDoWhilePressed) {
   ASSERT_EQ(heroIcons.size(), 3u);
   EXPECT_EQ(heroIcons[0]->num->GetText(), "12");
   EXPECT_EQ(heroIcons[1]->num->GetText(), "2");
+  // Left to right in the order the buffs came, in one row.
+  const auto at = [&heroIcons](std::size_t i) { return heroIcons[i]->GetTransform()->GetPosition(); };
+  EXPECT_LT(at(0).x, at(1).x);
+  EXPECT_LT(at(1).x, at(2).x);
+  EXPECT_FLOAT_EQ(at(0).y, at(2).y);
   EXPECT_EQ(ShownIcons(boss).size(), 2u);
   EXPECT_NE(ShownIcons(boss)[0]->bg->sprite, heroIcons[0]->bg->sprite) << "a debuff has its own background";
 
@@ -74,8 +79,8 @@ TEST_P(BattleBuffShots, IconsCountTheirStacksAndTellWhatTheyDoWhilePressed) {
   ASSERT_TRUE(SaveScreenshot(Shot("battle-buffs-" + language + ".png")));
 
   // Pressed, the Shield icon tells what a Shield does; released, the words go.
-  const wf::Vec2 at = heroIcons[0]->GetTransform()->GetPosition().XY();
-  Press(at);
+  const wf::Vec2 shield = heroIcons[0]->GetTransform()->GetPosition().XY();
+  Press(shield);
   StepFrames(2);
   ASSERT_NE(heroIcons[0]->detailBd, nullptr);
   const Language& pack = root->languageManager->GetLanguageText();
@@ -83,7 +88,7 @@ TEST_P(BattleBuffShots, IconsCountTheirStacksAndTellWhatTheyDoWhilePressed) {
   ASSERT_NE(words, nullptr);
   EXPECT_NE(words->GetText().find(pack.buffName[1] + "：" + pack.buffDes[1]), std::string::npos);
   ASSERT_TRUE(SaveScreenshot(Shot("battle-buff-pressed-" + language + ".png")));
-  Release(at);
+  Release(shield);
   StepFrames(1);
   EXPECT_EQ(heroIcons[0]->detailBd, nullptr);
 }
