@@ -13,10 +13,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
 #include "platform/services/Settings.h"
+#include "platform/services/StartFailure.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/WidgetGallery.h"
+#include "presentation/UITheme.h"
 
 namespace fs = std::filesystem;
 
@@ -24,6 +26,8 @@ namespace {
 
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr int kDefaultHeadlessFrames = 60;
+// The exit status when the game's own data cannot be read.
+constexpr int kCannotStart = 3;
 
 // The shipped assets: beside the working directory when the game is started from its folder,
 // otherwise the source tree it was built from.
@@ -32,14 +36,6 @@ fs::path FindAssets() {
   std::error_code ec;
   if (fs::is_regular_file("assets/catalog.json", ec)) return fs::absolute("assets", ec);
   return fs::path(WF_SOURCE_DIR) / "assets";
-}
-
-bool HasDisplay() {
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && *driver) return true;
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
 }
 
 }  // namespace
@@ -55,12 +51,6 @@ int App::Run() {
       return 2;
     }
   }
-  if (!options.headless && !HasDisplay()) {
-    std::fprintf(stderr,
-                 "wrenfold: no display found. To run without a window, try:\n"
-                 "  wrenfold --headless --frames 120 --screenshot wrenfold.png\n");
-    return 0;
-  }
   if (!OpenRenderer()) return 1;
   if (!options.headless) wf::AudioSystem::Instance().OpenDevice();
   wf::EventSystem::Instance().Install();
@@ -68,10 +58,18 @@ int App::Run() {
 
   BuildScene();
 
+  if (!wf::StartFailure::Reported()) RunFrames();
+  const bool cannotStart = wf::StartFailure::Reported();
+  if (cannotStart) wf::StartFailure::Tell(!options.headless);
+  Finish();
+  return cannotStart ? kCannotStart : 0;
+}
+
+void App::RunFrames() {
   wf::Engine& engine = engine.Instance();
   if (options.headless) {
     const int frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;
-    for (int i = 0; i < frames && !engine.IsQuitRequested(); ++i) {
+    for (int i = 0; i < frames && !engine.IsQuitRequested() && !wf::StartFailure::Reported(); ++i) {
       script.RunFrame(frame);
       engine.StepFrame(kHeadlessStep);
       ++frame;
@@ -80,8 +78,6 @@ int App::Run() {
     engine.AddFrameHook([this] { OnFrame(); });
     engine.Run();
   }
-  Finish();
-  return 0;
 }
 
 bool App::SetUpFolders() {
@@ -107,10 +103,16 @@ bool App::OpenRenderer() {
   if (options.headless) {
     render.windowWidth = wf::Renderer::kDesignWidth;
     render.windowHeight = wf::Renderer::kDesignHeight;
+  } else {
+    render.fitDesktop = true;
   }
   if (!wf::Renderer::Instance().Init(render)) {
     if (!options.headless) {
-      wf::Log::Error("cannot open a window; try --headless");
+      std::fprintf(stderr,
+                   "wrenfold: cannot open a window: %s.\n"
+                   "To run without a window, use --headless, for example:\n"
+                   "  wrenfold --headless --frames 120 --screenshot wrenfold.png\n",
+                   wf::Renderer::Instance().LastError().c_str());
       return false;
     }
     wf::Log::Warning("offscreen rendering is not available; running without drawing");
@@ -120,16 +122,19 @@ bool App::OpenRenderer() {
 
 void App::BuildScene() {
   if (options.gallery) {
+    UITheme::InstallControlColors();
     wf::WidgetGallery::Build();
     return;
   }
   if (!wf::AssetLoader::Instance().LoadDefaultCatalog()) {
-    wf::Log::Error("cannot read the asset catalog in " + wf::Paths::AssetsFolder().string());
+    wf::StartFailure::Report("the asset catalog in " + wf::Paths::AssetsFolder().string() + " could not be read");
+    return;
   }
   GameSceneBuilder::Build(WF_VERSION);
 }
 
 void App::OnFrame() {
+  if (wf::StartFailure::Reported()) wf::Engine::Instance().Quit();
   script.RunFrame(frame);
   ++frame;
   if (options.frames > 0 && frame >= options.frames) wf::Engine::Instance().Quit();

@@ -10,23 +10,25 @@
 #include "battle/BattleManager.h"
 #include "battle/BuffGuide.h"
 #include "battle/CallbackType.h"
-#include "battle/ChanceType.h"
 #include "battle/ConditionType.h"
 #include "battle/DmgType.h"
 #include "battle/ParamGuide.h"
-#include "battle/PropertyType.h"
 #include "battle/SkillType.h"
-#include "battle/StatGuide.h"
 #include "battle/TargetGuide.h"
 #include "battle/TargetType.h"
 #include "core/Attribute.h"
 #include "core/CardType.h"
+#include "core/ChanceType.h"
 #include "core/CharacterData.h"
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "core/IconPath.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
 #include "core/Numbers.h"
+#include "core/PropertyType.h"
 #include "core/Skill.h"
+#include "core/StatGuide.h"
 #include "platform/render/Image.h"
 #include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
@@ -41,8 +43,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "presentation/GameLabel.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/SpriteAssets.h"
 #include "presentation/UIManager.h"
 
@@ -84,18 +84,6 @@ constexpr int I(E e) {
   return static_cast<int>(e);
 }
 
-// A plain term over the character's own affixes: [value, type].
-float OwnPlainSum(const CharacterData& characterData, int kind, int type) {
-  const float wanted = static_cast<float>(type);
-  return ActorController::GetAffixValue(
-      characterData.GetAffixes(kind), [](const AffixValue& affix) { return affix.values[0]; },
-      [wanted](const AffixValue& affix) { return affix.values.size() == kPlainLength && affix.values[1] == wanted; });
-}
-
-const ActorController* Live(const CharacterData& characterData) {
-  return BattleBoard::instance != nullptr ? BattleBoard::instance->GetActorByGuid(characterData.guid) : nullptr;
-}
-
 // The end-of-turn damage of a poison buff at the given rate of the poisoner's Poison property.
 AffixValue PoisonAffix(float rate) {
   return AffixValue(kTriggerScaledDamage, {F(CallbackType::EndOfTurn), F(TargetGuide::Self), F(ParamGuide::SourceOfPoison),
@@ -108,42 +96,27 @@ UIManager* Ui() { return GameManager::instance != nullptr ? GameManager::instanc
 
 }  // namespace
 
-// Rule functions of any character.
+// Rule functions of any character: AffixRules, which asks LiveCombatants first.
 
 int ActorController::GetProperty(const CharacterData& characterData, int type) {
-  if (const ActorController* live = Live(characterData)) return live->GetProperty(type);
-  const float flat = OwnPlainSum(characterData, kFlatProperty, type);
-  const float rate = OwnPlainSum(characterData, kPropertyRate, type) + 1.0f;
-  const int base = TruncToInt(std::ceil(flat * rate));
-  return GetGameStatWithAffix(characterData, base, I(StatGuide::AllAttributes));
+  return AffixRules::GetProperty(characterData, type);
 }
 
 float ActorController::GetChance(const CharacterData& characterData, int type) {
-  if (const ActorController* live = Live(characterData)) return live->GetChance(type);
-  const float chance = OwnPlainSum(characterData, kFlatChance, type);
-  if (type == I(ChanceType::Dodge) && chance > kDodgeCap) return kDodgeCap;
-  return chance;
+  return AffixRules::GetChance(characterData, type);
 }
 
 int ActorController::GetHP(const CharacterData& characterData, float hpRate) {
-  const float hp = static_cast<float>(GetProperty(characterData, I(PropertyType::MaxHP))) * hpRate;
-  return RoundHalfEvenToInt(hp);
+  return AffixRules::GetHP(characterData, hpRate);
 }
 
 int ActorController::GetGameStatWithAffix(const CharacterData& characterData, int baseV, int type) {
-  if (const ActorController* live = Live(characterData)) return live->GetGameStatWithAffix(baseV, type);
-  const float value = OwnPlainSum(characterData, kFlatStat, type) + static_cast<float>(baseV);
-  const float rate = OwnPlainSum(characterData, kStatRate, type) + 1.0f;
-  return std::max(0, TruncToInt(std::ceil(value * rate)));
+  return AffixRules::GetGameStatWithAffix(characterData, baseV, type);
 }
 
 float ActorController::GetAffixValue(const std::vector<AffixValue>& values, const GetParamDelegate& getParam,
                                      const ConditionDelegate& condition) {
-  float sum = 0.0f;
-  for (const AffixValue& affix : values) {
-    if (condition(affix)) sum += getParam(affix);
-  }
-  return sum;
+  return AffixRules::GetAffixValue(values, getParam, condition);
 }
 
 // This combatant's values.

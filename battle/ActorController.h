@@ -30,6 +30,7 @@
 #include "battle/CombatStatistics.h"
 #include "battle/CounterGuide.h"
 #include "battle/HateTable.h"
+#include "core/AffixRules.h"
 #include "core/AffixValue.h"
 #include "core/SkillData.h"
 #include "platform/loop/Routine.h"
@@ -50,8 +51,8 @@ class Text;
 
 class ActorController : public wf::Component {
  public:
-  using GetParamDelegate = std::function<float(const AffixValue&)>;
-  using ConditionDelegate = std::function<bool(const AffixValue&)>;
+  using GetParamDelegate = AffixRules::GetParamDelegate;
+  using ConditionDelegate = AffixRules::ConditionDelegate;
   using AffixList = std::shared_ptr<const std::vector<AffixValue>>;
 
   static constexpr float kHpGroupOffset = 330.0f;

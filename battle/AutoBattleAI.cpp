@@ -6,12 +6,12 @@
 #include "battle/BattleManager.h"
 #include "battle/BuffGuide.h"
 #include "battle/SkillType.h"
-#include "battle/StatGuide.h"
 #include "core/CharacterData.h"
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
 #include "core/Numbers.h"
 #include "core/Skill.h"
+#include "core/StatGuide.h"
 
 namespace {
 

@@ -7,9 +7,11 @@
 
 #include "battle/ActorController.h"
 #include "battle/BattleBoard.h"
+#include "battle/BattleTemplates.h"
+#include "battle/LiveCombatants.h"
 #include "battle/CombatStatistics.h"
 #include "battle/CounterGuide.h"
-#include "battle/PropertyType.h"
+#include "core/PropertyType.h"
 #include "core/CardType.h"
 #include "core/CharacterData.h"
 #include "core/GameManager.h"
@@ -54,6 +56,8 @@ wf::Tween MoveLocal(wf::Transform* transform, wf::Vec3 to, float seconds) {
 
 void BattleManager::Init(const std::vector<BattleEntrant>& chars, std::function<void()> cb, VictoryCallback victory,
                          int type) {
+  // From now on the rule functions answer for this battle's characters from their combatants.
+  LiveCombatants::Install();
   battleTime = 0.0f;
   if (closeBt != nullptr) closeBt->SetActive(false);
   isHide = false;
@@ -97,7 +101,8 @@ ActorController* BattleManager::GenerateActor(std::shared_ptr<CharacterData> cha
   if (static_cast<int>(row.size()) >= xLimit) return nullptr;
   UIManager* ui = Ui();
   wf::GameObject* parent = cardContainer != nullptr ? cardContainer->GetGameObject() : GetGameObject();
-  wf::GameObject* object = ui != nullptr ? ui->CreateActor(parent) : nullptr;
+  wf::GameObject* object =
+      ui != nullptr ? UIManager::TakeWidget(ui->actorPool, BattleTemplates::kActor, parent) : nullptr;
   ActorController* actor = object != nullptr ? object->GetComponent<ActorController>() : nullptr;
   if (actor == nullptr) {
     wf::Log::Error("The battle actor template is missing; character " + std::to_string(charData->guid) + " cannot fight");

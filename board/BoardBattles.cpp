@@ -133,7 +133,7 @@ void BoardBattles::GenerationEnemies(bool isBoss, wf::Vec3 pos, CardBase* field)
     wf::Log::Error("The configuration has no enemy waves; no wave comes");
     return;
   }
-  const int day = board.Day();
+  const int day = board.GetDay();
   for (CardBase* root : std::vector<CardBase*>(board.allCards)) {
     if (root->draggable != nullptr) root->draggable->ForceStopDrag();
   }
@@ -159,7 +159,7 @@ void BoardBattles::GenerationEnemies(bool isBoss, wf::Vec3 pos, CardBase* field)
   MainGame* owner = &board;
   const auto victory = [owner, isBoss, loot, rows](const std::vector<std::shared_ptr<CharacterData>>& dead) {
     const bool mainDied = std::any_of(dead.begin(), dead.end(), [](const auto& data) { return data->isMain; });
-    if (isBoss && !mainDied && owner->Day() == rows) {
+    if (isBoss && !mainDied && owner->GetDay() == rows) {
       if (UIManager* ui = Ui()) ui->CreatePopupView(View::GameOver, {kGameOverDelay, kVictory});
       return;
     }

@@ -9,6 +9,8 @@
 #include "board/CardBase.h"
 #include "board/MainGame.h"
 #include "core/BusinessData.h"
+#include "core/Card.h"
+#include "core/CardIds.h"
 #include "core/CardType.h"
 #include "core/CharacterData.h"
 #include "core/EquipmentData.h"
@@ -21,20 +23,8 @@
 #include "platform/services/Random.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UIManager.h"
-#include "screens/CardDetail.h"
 
 namespace {
-
-constexpr int kLastLogic = 20;
-constexpr int kBattleLogic = 4;
-
-// Fixed card ids of the configuration.
-constexpr int kCurrencyCard = 12;
-constexpr int kLevelGift = 31;
-constexpr int kEvolutionGift = 115;
-constexpr int kFirstChestContent = 101;
-constexpr int kChestKinds = 13;
-constexpr int kOtherChestContent = 2;
 
 constexpr int kDefaultUseLimit = 3;
 constexpr int kLevelsPerEvolution = 5;
@@ -71,45 +61,66 @@ float Strength(const CharacterData& character) {
 
 }  // namespace
 
+const std::array<CraftOutcomes::Handler, kRecipeLogicCount> CraftOutcomes::kHandlers = [] {
+  std::array<Handler, kRecipeLogicCount> handlers{};
+  const auto set = [&handlers](RecipeLogic logic, Handler handler) {
+    handlers[static_cast<std::size_t>(logic)] = handler;
+  };
+  set(RecipeLogic::Draw, &CraftOutcomes::Draw);
+  set(RecipeLogic::ConsumeAndDraw, &CraftOutcomes::ConsumeAndDraw);
+  set(RecipeLogic::LimitedUse, &CraftOutcomes::LimitedUse);
+  set(RecipeLogic::ConsumeAndCreate, &CraftOutcomes::ConsumeAndCreate);
+  set(RecipeLogic::Equip, &CraftOutcomes::Equip);
+  set(RecipeLogic::Experience, &CraftOutcomes::Experience);
+  set(RecipeLogic::LearnSkill, &CraftOutcomes::LearnSkill);
+  set(RecipeLogic::Transform, &CraftOutcomes::Transform);
+  set(RecipeLogic::RecipeGuide, &CraftOutcomes::RecipeGuide);
+  set(RecipeLogic::UseWithDrops, &CraftOutcomes::UseWithDrops);
+  set(RecipeLogic::Tame, &CraftOutcomes::Tame);
+  set(RecipeLogic::Health, &CraftOutcomes::Health);
+  set(RecipeLogic::Explore, &CraftOutcomes::Explore);
+  set(RecipeLogic::AttributeAffix, &CraftOutcomes::AttributeAffix);
+  set(RecipeLogic::EquipmentSlot, &CraftOutcomes::EquipmentSlot);
+  set(RecipeLogic::PayShop, &CraftOutcomes::PayShop);
+  set(RecipeLogic::FightForReward, &CraftOutcomes::FightForReward);
+  set(RecipeLogic::Sale, &CraftOutcomes::Sale);
+  set(RecipeLogic::OpenChest, &CraftOutcomes::OpenChest);
+  set(RecipeLogic::MergeCharacters, &CraftOutcomes::MergeCharacters);
+  return handlers;
+}();
+
 bool CraftOutcomes::Held::Live() const {
-  return card != nullptr && card->cData == data && card->GetGameObject()->IsActiveInHierarchy();
+  const CardBase* object = card.Get();
+  return object != nullptr && object->cData == data && object->GetGameObject()->IsActiveInHierarchy();
 }
 
 CraftOutcomes::CraftOutcomes(CraftingRecipe recipe, CardBase* card, const std::vector<CardBase*>& lockCards,
                              const std::vector<CardBase*>& fats)
-    : recipe(std::move(recipe)), x{card, card->cData} {
+    : recipe(std::move(recipe)), x{card, card->cData}, origin(card->WorldPosition()) {
   for (CardBase* lock : lockCards) this->lockCards.push_back({lock, lock->cData});
   for (CardBase* fighter : fats) this->fats.push_back({fighter, fighter->cData});
 }
 
-bool CraftOutcomes::HasOutcome(int logic) { return logic >= 0 && logic <= kLastLogic && logic != kBattleLogic; }
+bool CraftOutcomes::HasOutcome(int logic) {
+  return logic >= 0 && logic < kRecipeLogicCount && kHandlers[static_cast<std::size_t>(logic)] != nullptr;
+}
+
+CardBase& CraftOutcomes::Crafter() const {
+  CardBase* card = x.card.Get();
+  if (card == nullptr) throw std::invalid_argument("the crafting card is gone");
+  return *card;
+}
+
+void CraftOutcomes::TakeOrigin() {
+  // A crafting card that has left the board (died in a fight, say) may already carry another
+  // card somewhere else: the last place it stood is kept.
+  if (x.Live()) origin = x.card.Get()->WorldPosition();
+}
 
 void CraftOutcomes::Run() {
-  origin = x.card->WorldPosition();
+  TakeOrigin();
   try {
-    switch (recipe.logic) {
-      case 0: Draw(); break;
-      case 1: ConsumeAndDraw(); break;
-      case 2: LimitedUse(); break;
-      case 3: ConsumeAndCreate(); break;
-      case 5: Equip(); break;
-      case 6: Experience(); break;
-      case 7: LearnSkill(); break;
-      case 8: Transform(); break;
-      case 9: RecipeGuide(); break;
-      case 10: UseWithDrops(); break;
-      case 11: Tame(); break;
-      case 12: Health(); break;
-      case 13: Explore(); break;
-      case 14: AttributeAffix(); break;
-      case 15: EquipmentSlot(); break;
-      case 16: PayShop(); break;
-      case 17: FightForReward(); break;
-      case 18: Sale(); break;
-      case 19: OpenChest(); break;
-      case 20: MergeCharacters(); break;
-      default: break;
-    }
+    if (HasOutcome(recipe.logic)) (this->*kHandlers[static_cast<std::size_t>(recipe.logic)])();
   } catch (const std::out_of_range& error) {
     wf::Log::Error("Recipe " + std::to_string(recipe.id) + " cannot complete: " + error.what());
   } catch (const std::invalid_argument& error) {
@@ -143,13 +154,13 @@ void CraftOutcomes::CraftAgain(const Held& held) const {
 CardBase* CraftOutcomes::Create(int id, int quality) const { return Board().CreateNewCardById(id, origin, true, quality); }
 
 void CraftOutcomes::Draw() {
-  x.card->GetNewCard(recipe.resultItems, recipe.resultChance);
+  Crafter().GetNewCard(recipe.resultItems, recipe.resultChance);
   CraftAgain(x);
 }
 
 void CraftOutcomes::ConsumeAndDraw() {
   RemoveLockCards();
-  x.card->GetNewCard(recipe.resultItems, recipe.resultChance);
+  Crafter().GetNewCard(recipe.resultItems, recipe.resultChance);
   CraftAgain(x);
 }
 
@@ -206,11 +217,11 @@ void CraftOutcomes::Experience() {
   } else {
     Play("Sound/Powerup upgrade 21.wav");
     if (character.isMain) {
-      for (int i = 0; i < levels; ++i) Create(kLevelGift, 0);
+      for (int i = 0; i < levels; ++i) Create(CardIds::LevelGift, 0);
       const int due = std::max(0, static_cast<int>(std::floor(static_cast<double>(character.lv) / kLevelsPerEvolution)) -
                                       character.evolution);
       for (int i = 0; i < due; ++i) {
-        Create(kEvolutionGift, 0);
+        Create(CardIds::EvolutionTome, 0);
         character.evolution += 1;
       }
     }
@@ -264,7 +275,7 @@ void CraftOutcomes::UseWithDrops() {
   float& uses = source.data->values.at(0);
   uses += 1.0f;
   if (uses >= static_cast<float>(limit)) RemoveLockCards();
-  x.card->GetNewCard(record.values2, record.values3);
+  Crafter().GetNewCard(record.values2, record.values3);
   CraftAgain(x);
 }
 
@@ -291,10 +302,10 @@ void CraftOutcomes::Health() {
 void CraftOutcomes::Explore() {
   const Held& field = L0();
   MainGame& board = Board();
-  // Above the threshold the field meets enemies: that wave is the board's battle side's to
-  // start; either way the field is explored again.
+  // Above the threshold the field meets a wave, fought by the characters on it; either way the
+  // field is explored again.
   if (wf::Random::Value() > kExploreWaveChance) {
-    if (field.Live()) board.GenerationEnemies(false, field.card->WorldPosition(), field.card);
+    if (field.Live()) board.GenerationEnemies(false, field.card->WorldPosition(), field.card.Get());
     CraftAgain(x);
     return;
   }
@@ -328,7 +339,7 @@ void CraftOutcomes::Explore() {
       break;
     }
   }
-  const int quality = board.GetRandomQuality(BusinessData::GetDynamicQualityProb(board.Day(), kPrizeQualityBase));
+  const int quality = board.GetRandomQuality(BusinessData::GetDynamicQualityProb(board.GetDay(), kPrizeQualityBase));
   Create(prize, quality);
   CraftAgain(x);
 }
@@ -340,7 +351,7 @@ void CraftOutcomes::AttributeAffix() {
   const std::vector<float>& attribute = Record(x.data->id).values;
   const int quality = x.data->quality;
   Consume(x);
-  character.buffs.emplace_back(0, CardDetail::ConvertRealAttribute(attribute, quality));
+  character.buffs.emplace_back(0, Card::ConvertRealAttribute(attribute, quality));
   CraftAgain(bearer);
 }
 
@@ -369,7 +380,7 @@ void CraftOutcomes::PayShop() {
     shop->payMoney = 0;
     shop->debt = 0;
     Create(offer.cid, offer.quality);
-    for (int i = 0; i < change; ++i) Create(kCurrencyCard, 0);
+    for (int i = 0; i < change; ++i) Create(CardIds::Coin, 0);
   }
   if (shopCard.Live()) shopCard.card->UpdateOtherInfo();
   CraftAgain(shopCard);
@@ -381,17 +392,16 @@ void CraftOutcomes::FightForReward() {
     if (CardBase* opponent = Create(id, 0)) fighters.push_back(opponent);
   }
   for (const Held& fighter : fats) {
-    if (fighter.Live()) fighters.push_back(fighter.card);
+    if (fighter.Live()) fighters.push_back(fighter.card.Get());
   }
   // The battle outlives this outcome: its victory keeps a copy of what the match captured.
   const auto reward = std::make_shared<CraftOutcomes>(*this);
   Board().StartBattle(
-      x.card, fighters, [reward](const std::vector<std::shared_ptr<CharacterData>>&) { reward->FightVictory(); }, 0);
+      &Crafter(), fighters, [reward](const std::vector<std::shared_ptr<CharacterData>>&) { reward->FightVictory(); }, 0);
 }
 
 void CraftOutcomes::FightVictory() {
-  // A crafting card that died in the fight may already carry another card somewhere else.
-  if (x.Live()) origin = x.card->WorldPosition();
+  TakeOrigin();
   try {
     const Held& source = L0();
     const int reward = TruncToInt(Record(source.data->id).values.at(0));
@@ -407,7 +417,7 @@ void CraftOutcomes::FightVictory() {
 void CraftOutcomes::Sale() {
   const int count = TruncToInt(std::ceil(std::pow(2.0f, static_cast<float>(x.data->quality))));
   Consume(x);
-  for (int i = 0; i < count; ++i) Create(kCurrencyCard, 0);
+  for (int i = 0; i < count; ++i) Create(CardIds::Coin, 0);
   if (!lockCards.empty()) CraftAgain(lockCards.front());
 }
 
@@ -416,7 +426,7 @@ void CraftOutcomes::OpenChest() {
   const std::vector<float>& values = Record(chest.data->id).values;
   if (values.empty()) throw std::out_of_range("the chest names no kind");
   const int kind = TruncToInt(values.back());
-  const int content = kind >= 0 && kind < kChestKinds ? kFirstChestContent + kind : kOtherChestContent;
+  const int content = kind >= 0 && kind < CardIds::ChestKinds ? CardIds::FirstElixir + kind : CardIds::ChestFallback;
   const int quality = Board().GetRandomQuality(kChestQualityOdds);
   Create(content, quality);
   Consume(x);

@@ -39,8 +39,10 @@ class GameManager : public wf::Component {
 
   // Components of the root object; set when the scene is built.
   LanguageManager* languageManager = nullptr;
+  // The sound and the pop-up view framework belong to the presentation layer above: this layer
+  // only holds them for the layers above and never calls them (it reaches the interface
+  // through ScreenHooks).
   SoundManager* soundManager = nullptr;
-  // The pop-up view framework, on the interface canvas; set when the scene is built.
   UIManager* uIManager = nullptr;
 
   // Set by the app before the first frame: the version the build reports, and the asset key of

@@ -48,7 +48,7 @@ class UIManager : public wf::Component {
   GameObjPool remindBoardPool;
   std::string labelPfb = "UI/GameLabel";
   GameObjPool labelPool;
-  std::string actorPfb = "Battle/Actor";
+  // Battle actors; the battle layer builds them from its own template.
   GameObjPool actorPool;
   std::string buffObj = "UI/BuffIcon";
   GameObjPool buffPool;
@@ -72,6 +72,9 @@ class UIManager : public wf::Component {
   // Builds the interface canvas with its four layers and this component on it, as the scene
   // has it: a root object named "UIManager" of the design size.
   static UIManager* CreateInScene();
+
+  // Installs the hooks through which the layers below reach the root's interface.
+  void Awake() override;
 
   // Loads and registers every screen template, then opens the main menu. Called once, when the
   // last language pack has arrived; the answers come on later frames.
@@ -111,9 +114,6 @@ class UIManager : public wf::Component {
   // The text with its glossary appended: for each distinct buff_N in order of first
   // appearance, a rule, buffName[N], "：" and buffDes[N].
   static std::string AffixDesText(std::string_view str);
-
-  // A battle actor from its pool under parent (the battle initialises it).
-  wf::GameObject* CreateActor(wf::GameObject* parent);
 
   // The factories' pattern: an object from pool under parent when the pool has one, else a new
   // copy of the template there; nullptr when the template is unknown.

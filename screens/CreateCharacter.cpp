@@ -1,11 +1,15 @@
 #include "screens/CreateCharacter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
 #include "core/PlayerData.h"
 #include "platform/render/CanvasGroup.h"
 #include "platform/scene/GameObject.h"
@@ -16,8 +20,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "presentation/GameLabel.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/UIManager.h"
 #include "screens/PassiveBoard.h"
 
@@ -62,7 +64,10 @@ void CreateCharacter::DrawGems() {
   gemAmount->SetText(std::to_string(GetRerollCost()) + GameLabel::ConvertUrlLabel(UrlLabel::Crystal));
 }
 
-int CreateCharacter::GetRerollCost() const { return playerData->rerollTimes * kRerollStep + kRerollBase; }
+int CreateCharacter::GetRerollCost() const {
+  const std::int64_t cost = static_cast<std::int64_t>(playerData->rerollTimes) * kRerollStep + kRerollBase;
+  return static_cast<int>(std::min<std::int64_t>(cost, std::numeric_limits<int>::max()));
+}
 
 int CreateCharacter::DrawPassive() const {
   const int quality = GameManager::GetRandomQuality(kQualityOdds, nullptr);

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/ChanceType.h"
 #include "battle/DmgType.h"
 #include "battle/SkillType.h"
 #include "battle/TargetType.h"
+#include "core/ChanceType.h"
 #include "core/Skill.h"
 #include "tests/battle/BattleFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "battle/ActorController.h"
 #include "battle/BuffGuide.h"
-#include "battle/ChanceType.h"
+#include "core/ChanceType.h"
 #include "battle/CounterGuide.h"
 #include "platform/services/Random.h"
 #include "tests/battle/BattleFixture.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/ActorController.h"
-#include "battle/PropertyType.h"
+#include "core/PropertyType.h"
 #include "board/CraftOutcomes.h"
 #include "core/GameLevel.h"
 #include "presentation/UITheme.h"
@@ -138,7 +138,7 @@ TEST_F(BoardBattlesTest, TheDaysBossWaveComesRightAfterTheSaveAndReturnsWithIt) 
   OpenBoard();
   StepFrames(2);
   EXPECT_EQ(Battles(), 1);
-  EXPECT_EQ(board->Day(), 1);
+  EXPECT_EQ(board->GetDay(), 1);
 }
 
 TEST_F(BoardBattlesTest, AWonWaveDropsItsLootAndTheDeadEnemysOwn) {

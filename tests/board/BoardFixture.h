@@ -21,6 +21,8 @@
 #include "core/CharacterData.h"
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
 #include "core/PPKey.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/AssetLoader.h"
@@ -33,8 +35,6 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/PresentationTemplates.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UIManager.h"
@@ -115,6 +115,9 @@ inline Language FixturePack(int id) {
   pack.cards[kShop] = id == 0 ? "行商" : "Merchant";
   pack.cards[kShortLived] = id == 0 ? "萤火" : "Firefly";
   pack.warning = id == 0 ? Language::Table{"提示", "确定", "取消"} : Language::Table{"Notice", "OK", "Cancel"};
+  // The toasts as shipped, for the board's own (a saved run set aside).
+  std::ifstream shipped(std::filesystem::path(WF_SOURCE_DIR) / (id == 0 ? "assets/lang/zh.json" : "assets/lang/en.json"));
+  pack.remind = wf::Json::parse(shipped).at("remind").get<Language::Table>();
   pack.affixInfo.assign(8, "");
   pack.affixInfo[3] = id == 0 ? "攻击{000}，暴击{100}" : "Attack {000}, critical {100}";
   return pack;

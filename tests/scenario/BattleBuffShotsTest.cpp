@@ -10,9 +10,9 @@
 #include "battle/BattleManager.h"
 #include "battle/BuffGuide.h"
 #include "battle/BuffIcon.h"
+#include "core/LanguageManager.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Text.h"
-#include "presentation/LanguageManager.h"
 #include "tests/board/BoardFixture.h"
 
 namespace board_test {

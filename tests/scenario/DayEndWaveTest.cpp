@@ -52,7 +52,7 @@ TEST_F(DayEndWaveTest, TheWaveIsFoughtItsLootLandsAndTheRunKeepsTheHerosWounds) 
   ASSERT_NE(battle, nullptr) << "the day's end sends the boss wave against the hero";
   const GameLevel& day0 = root->configManager->gameLevels.at(0);
   ASSERT_EQ(battle->enemys.size(), static_cast<std::size_t>(day0.bossAmount));
-  EXPECT_EQ(board->Day(), 1);
+  EXPECT_EQ(board->GetDay(), 1);
   EXPECT_TRUE(board->IsPaused());
   const std::vector<int> loot = day0.bossLoot;
   std::map<int, int> before;
