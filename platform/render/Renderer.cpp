@@ -77,7 +77,7 @@ bool Renderer::Init(const RendererOptions& opts) {
   }
   if (!offscreen) {
     // A window nobody can see is worse than none: the player would wait on an invisible game.
-    if (std::string why = DesktopWindow::WhyNoWindow(); !why.empty()) {
+    if (std::string why = opts.allowInvisibleWindow ? std::string() : DesktopWindow::WhyNoWindow(); !why.empty()) {
       Log::Error("Renderer: " + why);
       Shutdown();
       lastError = std::move(why);

@@ -36,6 +36,9 @@ struct RendererOptions {
   int windowHeight = 720;
   // Window: open at the desktop's default size (DesktopWindow::DefaultSize) instead.
   bool fitDesktop = false;
+  // Window: open even on a video driver that shows no window (SDL's offscreen one), which the
+  // game refuses; tests of the window's own drawing path use it.
+  bool allowInvisibleWindow = false;
   bool vsync = false;
   // Fills the design frame before anything is drawn.
   Color clearColor = Color(0.08f, 0.09f, 0.11f, 1.0f);

@@ -30,6 +30,7 @@ class WindowFrameTest : public ::testing::TestWithParam<const char*> {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
     RendererOptions options;
     options.backend = RenderBackend::Window;
+    options.allowInvisibleWindow = true;
     options.windowWidth = 480;
     options.windowHeight = 270;
     if (!Renderer::Instance().Init(options)) GTEST_SKIP() << "no window on this machine";
