@@ -83,7 +83,6 @@ void UIManager::Init() {
   viewPoolDic.clear();
   remindBoardPool = {};
   labelPool = {};
-  actorPool = {};
   buffPool = {};
   affixDesPool = {};
   uiCardPool = {};
@@ -294,5 +293,3 @@ wf::GameObject* UIManager::CreateAffixDes(std::string_view str, wf::Vec2 screenP
   tooltip->GetTransform()->SetLocalPosition({x, y, 0.0f});
   return tooltip;
 }
-
-wf::GameObject* UIManager::CreateActor(wf::GameObject* parent) { return TakeWidget(actorPool, actorPfb, parent); }
