@@ -279,7 +279,7 @@ TEST_F(BadSaveTest, ARunHoldingANumberPlayNeverSavesIsKeptAside) {
       EXPECT_TRUE(Logged(c.logged));
     } else {
       EXPECT_EQ(board->GetGameTime(), static_cast<float>(run["time"].get<double>()));
-      EXPECT_EQ(board->Day(), run["day"].get<int>());
+      EXPECT_EQ(board->GetDay(), run["day"].get<int>());
       EXPECT_EQ(board->equipmentRandom->count, run["rndTimes"].get<int>());
     }
     board->Close();
