@@ -97,13 +97,16 @@ TEST_F(CloudFunctionCallerTest, FailuresToastTheReasonAndCallBackWithoutText) {
 
 TEST_F(CloudFunctionCallerTest, AnUnreachableServerToastsTheTransfersDescription) {
   StartGame("http://127.0.0.1:9/");
+  // The main menu's own request for the server time has failed in the same way.
+  const std::vector<std::string> failed{"Error: Couldn't connect to server"};
+  EXPECT_EQ(ToastTexts(), failed);
   CloudFunctionCaller* caller = CloudFunctionCaller::Find();
   Outcome reward;
   caller->CallFunc("GetRewardByCode_WF", Record(reward));
   ASSERT_TRUE(SettleCalls());
   EXPECT_TRUE(reward.called);
   EXPECT_FALSE(reward.success);
-  EXPECT_EQ(ToastTexts(), std::vector<std::string>{"Error: Couldn't connect to server"});
+  EXPECT_EQ(ToastTexts(), (std::vector<std::string>{failed[0], failed[0]}));
 }
 
 }  // namespace

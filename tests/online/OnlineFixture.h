@@ -41,6 +41,7 @@ class FakeCloud {
   ~FakeCloud();
   void Answer(const std::string& function, int status, std::string body);
   std::vector<Request> Requests();
+  void Clear();
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
 
  private:
