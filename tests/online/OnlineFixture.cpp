@@ -46,9 +46,13 @@ void FakeCloud::Clear() {
   requests.clear();
 }
 
-std::vector<FakeCloud::Request> FakeCloud::Requests() {
+std::vector<FakeCloud::Request> FakeCloud::Requests(bool withTime) {
   std::lock_guard lock(mutex);
-  return requests;
+  std::vector<Request> seen;
+  for (const Request& request : requests) {
+    if (withTime || request.path != "/lowcode-datasource") seen.push_back(request);
+  }
+  return seen;
 }
 
 void OnlineFixture::SetUp() {
