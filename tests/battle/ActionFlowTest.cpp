@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "battle/BuffGuide.h"
 #include "battle/CallbackType.h"
 #include "battle/CounterGuide.h"
+#include "battle/ParamGuide.h"
 #include "battle/TargetGuide.h"
+#include "core/StatGuide.h"
 #include "tests/battle/ActionFixture.h"
 
 namespace battle_test {
@@ -64,6 +67,87 @@ TEST_F(ActionFlowTest, EveryWaveHitsEveryTargetUnderOneActionId) {
   EXPECT_EQ(dealing, 6);
   EXPECT_EQ(attacked, (std::vector<std::int64_t>{wolf->guid, boar->guid}));
   EXPECT_EQ(attacker->counter[I(CounterGuide::CachedExcessiveTgtNums)], 0);
+}
+
+TEST_F(ActionFlowTest, EachLogicPlaysItsSequenceWithTheSkillsValues) {
+  // Skills of the logics the fixture has none of.
+  enum : int { kBarrierByPower = 9, kStrikeAndPoison, kStrikeByTeam, kNoLogic };
+  std::vector<Skill>& skills = Config().skills;
+  skills.push_back(MakeSkill(kBarrierByPower, TargetType::Friends, SkillType::Buff, 2,
+                             {1, F(PropertyType::Power), 0.25f, F(BuffGuide::Barrier)}));
+  skills.push_back(MakeSkill(kStrikeAndPoison, TargetType::Enemys, SkillType::Attack, 4,
+                             {1, 1, F(PropertyType::Power), 1, 0, 2, 3, F(BuffGuide::Poison)}));
+  skills.push_back(MakeSkill(kStrikeByTeam, TargetType::Enemys, SkillType::Attack, 6,
+                             {1, 1, F(ParamGuide::TeammateNums), 5, 0, 2}));
+  skills.push_back(MakeSkill(kNoLogic, TargetType::Enemys, SkillType::Attack, 99, {1}));
+  struct Case {
+    int skill;
+    // The log: fighters named 0 to 3 (the knight casts, the archer is its team-mate), others "?".
+    std::string log;
+  };
+  const std::vector<Case> cases = {
+      {kMend, "heal 0>0 7; heal 0>1 7"},
+      {kPoisonCloud, "buff 0>2 3x2; buff 0>3 3x2"},
+      {kTaunt, "other 0 14"},
+      {kShieldSelf, "buff 0>0 1x5"},
+      {kCallWolf, "summon 0 3 at 7"},
+      {kBecomeBoar, "other 0 4"},
+      // 0.25 x Power 7 = 1.75, rounded to 2.
+      {kBarrierByPower, "buff 0>0 7x2"},
+      {kStrikeAndPoison, "atk 0>2 7; buff 0>2 3x3"},
+      // Two on the knight's side, times 5.
+      {kStrikeByTeam, "atk 0>2 10"},
+      {kNoLogic, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skill);
+    const std::vector<std::shared_ptr<CharacterData>> fighters = {Fighter(kKnight, 7), Fighter(kArcher, 1),
+                                                                  Fighter(kWolf, 1), Fighter(kBoar, 1)};
+    BattleManager* battle = StartHeld(fighters);
+    ActorController* caster = battle->GetActorByGuid(fighters[0]->guid);
+    Run(caster, caster->StartToAct(SkillData(c.skill, 1), AtkType::Normal, {}));
+    auto name = [&fighters](std::int64_t guid) {
+      for (std::size_t i = 0; i < fighters.size(); ++i) {
+        if (fighters[i]->guid == guid) return std::to_string(i);
+      }
+      return std::string("?");
+    };
+    std::vector<std::string> lines;
+    const CombatStatistics& log = *battle->statistics;
+    for (const auto& a : log.attackDataList) {
+      lines.push_back("atk " + name(a->AttackerId) + ">" + name(a->TargetId) + " " + std::to_string(a->Damage));
+    }
+    for (const auto& h : log.healDataList) {
+      lines.push_back("heal " + name(h->HealerId) + ">" + name(h->TargetId) + " " + std::to_string(h->HealAmount));
+    }
+    for (const auto& b : log.buffDataList) {
+      lines.push_back("buff " + name(b->CasterId) + ">" + name(b->TargetId) + " " + std::to_string(b->BuffId) + "x" +
+                      std::to_string(b->Count));
+    }
+    for (const auto& m : log.summonDataList) {
+      lines.push_back("summon " + name(m->CasterId) + " " + std::to_string(m->SummonId) + " at " +
+                      std::to_string(static_cast<int>(m->Strength)));
+    }
+    for (const auto& o : log.otherDataList) {
+      lines.push_back("other " + name(o->CasterId) + " " + std::to_string(static_cast<int>(o->Values.at(0))));
+    }
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : "; ") + line;
+    EXPECT_EQ(joined, c.log);
+    if (c.skill == kTaunt) {
+      for (std::size_t i : {2u, 3u}) {
+        EXPECT_EQ(battle->GetActorByGuid(fighters[i]->guid)->hateDic.Find(fighters[0]->guid).value_or(0), 14);
+      }
+    }
+    if (c.skill == kCallWolf) {
+      EXPECT_EQ(caster->GetAllSummons().at(0)->charData->lv, 7);
+    }
+    if (c.skill == kBecomeBoar) {
+      EXPECT_EQ(fighters[0]->lv, 7);
+    }
+    std::erase(board.battles, battle);
+    battle->Recover();
+  }
 }
 
 TEST_F(ActionFlowTest, RetaliationsNeverAnswerRetaliationsAndOnlyNormalAttacksCombo) {
@@ -265,6 +349,21 @@ TEST_F(ActionFlowTest, ASummonAtTheLimitDismissesTheOldestAndAFullRowGetsNone) {
   Run(summoner, summoner->SummonFriend(kWolf, 1.0f, kBoar));
   EXPECT_TRUE(summoner->GetAllSummons().empty());
   EXPECT_EQ(battle->statistics->summonDataList.size(), records + 1);
+  EXPECT_EQ(summonedEnds, 1);
+}
+
+TEST_F(ActionFlowTest, ASummonGivenNoTurnsLeavesAtOnceAndTheSequenceGoesOn) {
+  // The summoner's SumDur stat brings the summon's 5 turns down to 0.
+  const auto knight = Fighter(kKnight, 2, {AffixValue(6, {-5, F(StatGuide::SumDur)})});
+  BattleManager* battle = StartHeld({knight, Fighter(kWolf, 0)});
+  ActorController* summoner = battle->GetActorByGuid(knight->guid);
+  int summonedEnds = 0;
+  battle->WhenActorSummonedEnd.Subscribe([&](ActorController*) { ++summonedEnds; });
+  Run(summoner, summoner->SummonFriend(kWolf, 2.0f, kBoar));
+  EXPECT_EQ(battle->statistics->summonDataList.size(), 1u);
+  EXPECT_TRUE(summoner->GetAllSummons().empty());
+  EXPECT_EQ(battle->players.size(), 1u);
+  EXPECT_TRUE(battle->deathChars.empty()) << "leaving at once is no death";
   EXPECT_EQ(summonedEnds, 1);
 }
 
