@@ -3,6 +3,7 @@
 #include "board/BoardTemplates.h"
 #include "core/GameManager.h"
 #include "platform/scene/GameObject.h"
+#include "presentation/EffectManager.h"
 #include "presentation/LanguageManager.h"
 #include "presentation/PresentationTemplates.h"
 #include "presentation/SoundManager.h"
@@ -24,6 +25,8 @@ GameManager* GameSceneBuilder::Build(const std::string& version, const std::stri
   BoardTemplates::Register();
   SpriteAssets::InstallRichTextIcons();
   gameManager->uIManager = UIManager::CreateInScene();
+  // Loads its templates before the first frame, after the root has started its loads.
+  gameManager->effectManager = EffectManager::CreateInScene(*gameManager->uIManager, true);
   // Pooled objects wait, inactive, under this one.
   wf::GameObject::Create("GameObjPool");
   return gameManager;
