@@ -401,14 +401,18 @@ void EffectManager::UpdateRotation(wf::Transform* ts) {
   if (ts == nullptr) return;
   const wf::Vec3 now = EffectSpace::WorldPosition(*ts->GetGameObject());
   const auto found = previousPositions.find(ts);
-  const wf::Vec3 previous = found != previousPositions.end() ? found->second : wf::Vec3{};
-  const wf::Vec3 delta = now - previous;
+  if (found == previousPositions.end()) {
+    // No sample yet: nothing to turn toward.
+    previousPositions[ts] = now;
+    return;
+  }
+  const wf::Vec3 delta = now - found->second;
   const float length = delta.Length();
   const wf::Vec3 d = length > 1e-5f ? delta / length : wf::Vec3{};
   if (d.x * d.x + d.y * d.y + d.z * d.z >= 9.9999994e-11f) {
     ts->SetRotation(std::atan2(d.y, d.x) * 57.29578f);
   }
-  previousPositions[ts] = now;
+  found->second = now;
 }
 
 wf::Vec3 EffectManager::CalculateQuadraticBezierPoint(float t, wf::Vec3 p0, wf::Vec3 p1, wf::Vec3 p2) {

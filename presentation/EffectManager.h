@@ -93,9 +93,9 @@ class EffectManager : public wf::Component {
   // point is pushed curveHeight sideways, turning it along its path. Nothing when start and end
   // are closer than 0.001 in x and y.
   void MoveCurve(wf::Vec3 startPos, wf::Vec3 endPos, wf::Transform* ts, float curveHeight);
-  // Turns ts toward its motion since its last sample; an object that has not moved keeps its
-  // rotation. Each flying object keeps its own last sample, so flights in the air together never
-  // steer each other.
+  // Turns ts toward its motion since its last sample; an object that has not moved, or has no
+  // sample yet, keeps its rotation. Each flying object keeps its own last sample (from the start
+  // of its flight), so flights in the air together never steer each other.
   void UpdateRotation(wf::Transform* ts);
   // (1 - t)^2 p0 + 2 (1 - t) t p1 + t^2 p2.
   static wf::Vec3 CalculateQuadraticBezierPoint(float t, wf::Vec3 p0, wf::Vec3 p1, wf::Vec3 p2);
