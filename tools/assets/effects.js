@@ -145,8 +145,9 @@ const templates = [
   }],
   ['Hit', 2, {
     systems: [
-      flash('#FFF2C8', 170, 0.16),
-      burst('Sparks', { bursts: [{ time: 0, count: 14 }], lifetime: [0.16, 0.32], speed: [260, 560], size: [22, 40], sizeOverLife: [1, 0.1], color: '#FFE08A', colorOverLife: fade('FFFFFF'), texture: tex('Star'), rotation: [0, 90] }),
+      flash('#FFF2C8', 210, 0.2),
+      burst('Sparks', { bursts: [{ time: 0, count: 16 }], lifetime: [0.2, 0.36], speed: [280, 600], size: [34, 58], sizeOverLife: [1, 0.15], color: '#FFE9A8', colorOverLife: fade('FFFFFF'), texture: tex('Star'), rotation: [0, 90] }),
+      burst('Core', { bursts: [{ time: 0, count: 1 }], lifetime: 0.12, size: 90, sizeOverLife: [1.2, 0.4], color: '#FFFFFF', texture: tex('Star'), rotation: [0, 45] }),
     ],
   }],
   ['WhiteSmoke', 3, {
@@ -180,7 +181,7 @@ const templates = [
   }],
   ['Slash', 8, {
     systems: [
-      burst('Blade', { bursts: [{ time: 0, count: 1 }], lifetime: 0.22, size: 260, rotation: [-55, 55], sizeOverLife: [0.75, 1.2], color: '#EAF6FF', colorOverLife: fade('FFFFFF'), texture: tex('Slash') }),
+      burst('Blade', { bursts: [{ time: 0, count: 1 }], lifetime: 0.22, size: 210, rotation: [-55, 55], sizeOverLife: [0.75, 1.15], color: '#F4FAFF', colorOverLife: fade('FFFFFF'), texture: tex('Slash') }),
       burst('Sparks', { bursts: [{ time: 0, count: 8 }], lifetime: [0.12, 0.24], speed: [200, 420], size: [12, 22], sizeOverLife: [1, 0], color: '#FFFFFF', texture: tex('Star') }),
     ],
   }],
@@ -259,7 +260,7 @@ const templates = [
     ],
   }],
   ['BlackSmoke', 25, {
-    systems: [burst('Puff', { bursts: [{ time: 0, count: 14 }], lifetime: [0.6, 1.0], speed: [50, 150], radius: 30, size: [80, 130], sizeOverLife: [0.5, 1.5], rotation: [0, 360], angularVelocity: [-70, 70], gravity: -60, color: '#2A2430', colorOverLife: fade('FFFFFF', 'E0'), texture: tex('Smoke'), blend: 'alpha' })],
+    systems: [burst('Puff', { bursts: [{ time: 0, count: 14 }], lifetime: [0.6, 1.0], speed: [50, 150], radius: 30, size: [80, 130], sizeOverLife: [0.5, 1.5], rotation: [0, 360], angularVelocity: [-70, 70], gravity: -60, color: '#5A5064', colorOverLife: fade('FFFFFF', 'E8'), texture: tex('Smoke'), blend: 'alpha' })],
   }],
   ['Resurrection', 26, {
     systems: [
