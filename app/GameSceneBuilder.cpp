@@ -2,9 +2,9 @@
 
 #include "board/BoardTemplates.h"
 #include "core/GameManager.h"
+#include "core/LanguageManager.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/EffectManager.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/PresentationTemplates.h"
 #include "presentation/SoundManager.h"
 #include "presentation/SpriteAssets.h"

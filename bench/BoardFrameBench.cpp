@@ -16,6 +16,8 @@
 #include "core/CardType.h"
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -23,8 +25,6 @@
 #include "platform/services/Random.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/UIManager.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
 
 namespace {
 

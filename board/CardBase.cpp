@@ -13,6 +13,8 @@
 #include "core/CharacterData.h"
 #include "core/GameManager.h"
 #include "core/IconPath.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
 #include "core/Numbers.h"
 #include "platform/loop/Time.h"
 #include "platform/render/Image.h"
@@ -22,8 +24,6 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
 
 namespace {
 

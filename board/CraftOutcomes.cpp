@@ -9,6 +9,7 @@
 #include "board/CardBase.h"
 #include "board/MainGame.h"
 #include "core/BusinessData.h"
+#include "core/Card.h"
 #include "core/CardType.h"
 #include "core/CharacterData.h"
 #include "core/EquipmentData.h"
@@ -21,7 +22,6 @@
 #include "platform/services/Random.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UIManager.h"
-#include "screens/CardDetail.h"
 
 namespace {
 
@@ -337,7 +337,7 @@ void CraftOutcomes::AttributeAffix() {
   const std::vector<float>& attribute = Record(x.data->id).values;
   const int quality = x.data->quality;
   Consume(x);
-  character.buffs.emplace_back(0, CardDetail::ConvertRealAttribute(attribute, quality));
+  character.buffs.emplace_back(0, Card::ConvertRealAttribute(attribute, quality));
   CraftAgain(bearer);
 }
 

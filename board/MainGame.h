@@ -1,14 +1,13 @@
 #pragma once
 // The board screen and the owner of the run. It is the one view placed on UIManager's board
 // layer, so it never counts as an open pop-up. Init opens the saved run or a new one and
-// rebuilds every card and stack; Update is the main loop: the game clock (speed 1, 2 or 3,
-// paused or running), day and night, the time event that drives every card's bars, the day's
-// end (save, new day, shops restock) and the push-apart of overlapping stacks.
+// rebuilds every card and stack; Update is the main loop: the game clock, then the push-apart
+// of overlapping stacks.
 //
-// The run is saved as JSON under the preference key "gameData". A saved run that cannot be
-// read is kept under "gameData.bad" (or "gameData.bad.N" when earlier ones are kept there),
-// logged and announced, and the board goes back to the main
-// menu (or opens a new run while there is no menu to go back to).
+// Its public names are the entry points the rest of the game calls; the work is done by one
+// class per job: RunStorage (the saved run), BoardClock (time, speed, pause, day and night, the
+// day's end), CardPlacement (creating and placing cards), CardStacking (what may stack, the
+// push-apart) and DeveloperConsole.
 //
 // Details open with the card's data: CharDetail and CardDetail take
 // [std::shared_ptr<CharacterData> or std::shared_ptr<CardData>]; SelectCard takes
@@ -20,11 +19,17 @@
 #include <string_view>
 #include <vector>
 
+#include "board/BoardClock.h"
+#include "board/CardPlacement.h"
+#include "board/CardStacking.h"
+#include "board/DeveloperConsole.h"
+#include "board/RunStorage.h"
 #include "core/MainGameData.h"
 #include "core/SeedRandom.h"
 #include "platform/event/Event.h"
 #include "platform/math/Vec.h"
 #include "presentation/GameObjPool.h"
+#include "presentation/PausableBoard.h"
 #include "presentation/PopUpView.h"
 
 class CardBase;
@@ -39,14 +44,14 @@ class Sprite;
 class Text;
 }  // namespace wf
 
-class MainGame : public PopUpView {
+class MainGame : public PopUpView, public PausableBoard {
  public:
   using MyFilter = std::function<bool(const CardData&)>;
 
   static constexpr float kNightStart = 0.618f;
   static constexpr float kNightMaskAlpha = 0.3f;
   static constexpr int kMainCharacterCard = 16;
-  static inline const std::string kBadGameDataKey = "gameData.bad";
+  static inline const std::string& kBadGameDataKey = RunStorage::kBadGameDataKey;
 
   // Template links and values.
   wf::Image* pauseBt = nullptr;
@@ -88,23 +93,29 @@ class MainGame : public PopUpView {
   std::vector<int> defeatedEnemys;
   wf::Text* dayTx = nullptr;
 
-  bool IsPaused() const { return _isPaused; }
+  // The clock; its DayEnded is where the day's enemy wave starts.
+  BoardClock clock{*this};
+
+  bool IsPaused() const { return clock.IsPaused(); }
   // Shows continueSprite on the pause button while paused, pauseSprite while running.
-  void SetIsPaused(bool value);
-  float GetGameTime() const { return _gameTime; }
-  void SetGameTime(float value);
-  bool IsNight() const { return _isNight; }
+  void SetIsPaused(bool value) override { clock.SetIsPaused(value); }
+  bool ShowsBattle() const override;
+  float GetGameTime() const { return clock.GetGameTime(); }
+  void SetGameTime(float value) { clock.SetGameTime(value); }
+  bool IsNight() const { return clock.IsNight(); }
   // Shows the moon or the sun, fades the night tint and plays the owl or the rooster.
-  void SetIsNight(bool value);
-  int Day() const { return _day; }
+  void SetIsNight(bool value) { clock.SetIsNight(value); }
+  int Day() const { return clock.Day(); }
   // Shows the day number (day + 1) in the day label.
-  void SetDay(int value);
+  void SetDay(int value) { clock.SetDay(value); }
 
   // args[0], for a new run: std::vector<int>, the main character's chosen passive skills.
   void Init(const ViewArgs& args) override;
   void DrawText() override;
   void Close() override;
   void OnCreate() override;
+  // Lets the pop-up framework find the open board.
+  void Awake() override;
   void OnDestroy() override;
   void Update() override;
 
@@ -112,10 +123,10 @@ class MainGame : public PopUpView {
   void Exit();
   void SaveGameData();
   void PauseGame();
-  void SetTimeScale();
+  void SetTimeScale() { clock.SetTimeScale(); }
   // Every card on the board whose data pass the filter, the last root's top card first.
   std::vector<CardBase*> FindCardByFunc(const MyFilter& filter) const;
-  int GetDay() const { return _day; }
+  int GetDay() const { return clock.Day(); }
   // Game seconds since the run began.
   float GetRealTime() const;
   // An index drawn over the odds with the run's seeded generator.
@@ -125,53 +136,50 @@ class MainGame : public PopUpView {
   void OpenDebugDetail();
   // The developer console: "card_<id>" creates a card, "affix_<id>_<value>..." gives the main
   // character an affix.
-  void CreateCardByCode(std::string_view code);
+  void CreateCardByCode(std::string_view code) { console.CreateCardByCode(code); }
   // Whether the developer buttons and console are offered: the setting developmentMode, which
   // --dev turns on.
-  static bool InDevelopmentMode();
+  static bool InDevelopmentMode() { return DeveloperConsole::InDevelopmentMode(); }
 
   // Cards.
-  CardBase* CreateNewCardById(int id, wf::Vec3 wPos, bool spawn, int qua);
-  CardBase* CreateCard(std::shared_ptr<CardData> data, wf::Vec2 localPos, bool spawn);
-  void SetCardTranform(CardBase* card, wf::Vec2 pos, bool spawn);
-  void RegisterCard(CardBase* card);
-  void UnregisterCard(CardBase* card);
-  wf::Vec2 LimitCardPosition(wf::Vec2 p, float spacing, int childCount) const;
+  CardBase* CreateNewCardById(int id, wf::Vec3 wPos, bool spawn, int qua) {
+    return placement.CreateNewCardById(id, wPos, spawn, qua);
+  }
+  CardBase* CreateCard(std::shared_ptr<CardData> data, wf::Vec2 localPos, bool spawn) {
+    return placement.CreateCard(std::move(data), localPos, spawn);
+  }
+  void SetCardTranform(CardBase* card, wf::Vec2 pos, bool spawn) { placement.SetCardTranform(card, pos, spawn); }
+  void RegisterCard(CardBase* card) { placement.RegisterCard(card); }
+  void UnregisterCard(CardBase* card) { placement.UnregisterCard(card); }
+  wf::Vec2 LimitCardPosition(wf::Vec2 p, float spacing, int childCount) const {
+    return placement.LimitCardPosition(p, spacing, childCount);
+  }
   // A random landing point below the source whose card rectangle does not overlap the source's.
-  wf::Vec2 GetRandomPos(wf::Vec2 source) const;
+  wf::Vec2 GetRandomPos(wf::Vec2 source) const { return placement.GetRandomPos(source); }
   // A point uniform over the circular sector; throws std::invalid_argument unless
   // 0 <= minAngle < maxAngle <= 360.
-  static wf::Vec2 GetRandomPointInCircle(wf::Vec2 center, float radius, float minAngle, float maxAngle);
+  static wf::Vec2 GetRandomPointInCircle(wf::Vec2 center, float radius, float minAngle, float maxAngle) {
+    return CardPlacement::GetRandomPointInCircle(center, radius, minAngle, maxAngle);
+  }
 
   // Stacking.
   // Whether upCard may lie on downCard's stack; realCard is set to that stack's top card either way.
-  bool CanStacked(const CardBase* upCard, CardBase* downCard, CardBase*& realCard) const;
+  bool CanStacked(const CardBase* upCard, CardBase* downCard, CardBase*& realCard) const {
+    return stacking.CanStacked(upCard, downCard, realCard);
+  }
   // The most cards a stack may carry (height limit).
-  int MaxStackedCards() const;
+  int MaxStackedCards() const { return stacking.MaxStackedCards(); }
   // Lights the top card of every root stack that would accept the card.
-  void DisplayCardCanStacked(CardBase* card);
+  void DisplayCardCanStacked(CardBase* card) { stacking.DisplayCardCanStacked(card); }
   // Roots overlapping the card, in allCards order; roots being dragged are left out.
-  std::vector<CardBase*> GetNearbyCards(const CardBase* card) const;
+  std::vector<CardBase*> GetNearbyCards(const CardBase* card) const { return stacking.GetNearbyCards(card); }
   // One push-apart step for a root: away from the last overlapping root and back into the card area.
-  void ApplyRepulsionForces(CardBase* card);
+  void ApplyRepulsionForces(CardBase* card) { stacking.ApplyRepulsionForces(card); }
 
  private:
-  // Reads "gameData"; false when it holds a run that cannot be used (set aside and announced).
-  bool LoadRun(const ViewArgs& args);
-  void SetAsideBadRun(const std::string& text, const std::string& reason);
-  void RebuildCards();
-  void Toast(std::string_view text);
-  // The push-apart of every root not being dragged, in allCards order.
-  void PushApart();
-  // The push-apart step of one root: away from the last overlapping root, back into the area.
-  void Repel(CardBase* card, const wf::Rect& rect, const std::optional<wf::Rect>& lastOverlapping);
   bool MenuExists() const;
 
-  // Scratch of PushApart, kept to spare the allocations.
-  std::vector<wf::Rect> rootRects;
-  std::vector<bool> rootHeld;
-  bool _isPaused = false;
-  float _gameTime = 0.0f;
-  bool _isNight = false;
-  int _day = 0;
+  CardPlacement placement{*this};
+  CardStacking stacking{*this};
+  DeveloperConsole console{*this};
 };

@@ -33,6 +33,35 @@ function(wf_library name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
+  if(TARGET wf_layer_check)
+    add_dependencies(${name} wf_layer_check)
+  endif()
+endfunction()
+
+# wf_layer_check()
+# The include check of cmake/CheckLayers.cmake, run before any library builds (again whenever
+# a source changes) and as the CTest layers_look_down.
+function(wf_layer_check)
+  file(GLOB_RECURSE checked CONFIGURE_DEPENDS
+    "${PROJECT_SOURCE_DIR}/platform/*.cpp" "${PROJECT_SOURCE_DIR}/platform/*.h"
+    "${PROJECT_SOURCE_DIR}/core/*.cpp" "${PROJECT_SOURCE_DIR}/core/*.h"
+    "${PROJECT_SOURCE_DIR}/presentation/*.cpp" "${PROJECT_SOURCE_DIR}/presentation/*.h"
+    "${PROJECT_SOURCE_DIR}/battle/*.cpp" "${PROJECT_SOURCE_DIR}/battle/*.h"
+    "${PROJECT_SOURCE_DIR}/board/*.cpp" "${PROJECT_SOURCE_DIR}/board/*.h"
+    "${PROJECT_SOURCE_DIR}/screens/*.cpp" "${PROJECT_SOURCE_DIR}/screens/*.h"
+    "${PROJECT_SOURCE_DIR}/online/*.cpp" "${PROJECT_SOURCE_DIR}/online/*.h"
+    "${PROJECT_SOURCE_DIR}/app/*.cpp" "${PROJECT_SOURCE_DIR}/app/*.h"
+    "${PROJECT_SOURCE_DIR}/bench/*.cpp" "${PROJECT_SOURCE_DIR}/tests/*.cpp" "${PROJECT_SOURCE_DIR}/tests/*.h"
+    "${PROJECT_SOURCE_DIR}/tools/content-check/*.cpp" "${PROJECT_SOURCE_DIR}/tools/content-check/*.h")
+  set(script "${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake")
+  set(stamp "${CMAKE_BINARY_DIR}/layers-look-down.stamp")
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DSTAMP=${stamp} -P ${script}
+    DEPENDS ${script} ${checked}
+    COMMENT "Checking that the game's layers include only layers below them"
+    VERBATIM)
+  add_custom_target(wf_layer_check DEPENDS ${stamp})
+  add_test(NAME layers_look_down COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${script})
 endfunction()
 
 # wf_test_folder(DIR dir DEPS target...)

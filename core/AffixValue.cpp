@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/DescriptionText.h"
 #include "core/GameManager.h"
-#include "presentation/DescriptionText.h"
-#include "presentation/LanguageManager.h"
+#include "core/LanguageManager.h"
 
 AffixValue::AffixValue(int _id) : id(_id) {
   if (GameManager::instance == nullptr || GameManager::instance->languageManager == nullptr) {

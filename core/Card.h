@@ -15,5 +15,9 @@ class Card {
   std::vector<float> values3;
   bool precious = false;
 
+  // An attribute item's values [value, PropertyType] at a quality: the value times quality + 1.
+  // Any other length gives [0, 0], a bonus of nothing.
+  static std::vector<float> ConvertRealAttribute(const std::vector<float>& attri, int qua);
+
   WF_JSON_RECORD(Card, id, type, description, lifetime, values, values2, values3, precious)
 };

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "battle/ActorController.h"
-#include "battle/PropertyType.h"
+#include "core/AffixRules.h"
 #include "core/GameManager.h"
 #include "core/Numbers.h"
+#include "core/PropertyType.h"
 
 namespace {
 
@@ -144,8 +144,8 @@ float CharacterData::GetExpOfUpgradeWithLevel(int level) {
 }
 
 void CharacterData::CalHP(int v) {
-  const int hp = ActorController::GetHP(*this, hpRate);
-  const int maxHp = ActorController::GetProperty(*this, static_cast<int>(PropertyType::MaxHP));
+  const int hp = AffixRules::GetHP(*this, hpRate);
+  const int maxHp = AffixRules::GetProperty(*this, static_cast<int>(PropertyType::MaxHP));
   const float rate = static_cast<float>(static_cast<std::int64_t>(hp) + v) / static_cast<float>(maxHp);
   // 0 / 0: a character without health that gains nothing keeps its share.
   if (std::isnan(rate)) return;

@@ -8,6 +8,9 @@
 #include <utility>
 
 #include "core/AffixValue.h"
+#include "core/DescriptionText.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
 #include "core/PPKey.h"
 #include "core/SeedRandom.h"
 #include "platform/assets/AssetLoader.h"
@@ -21,9 +24,6 @@
 #include "platform/services/Utf8.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/Prefs.h"
-#include "presentation/DescriptionText.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
 
 void GameManager::Awake() {
   instance = this;

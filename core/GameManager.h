@@ -40,8 +40,10 @@ class GameManager : public wf::Component {
 
   // Components of the root object; set when the scene is built.
   LanguageManager* languageManager = nullptr;
+  // The sound and the pop-up view framework belong to the presentation layer above: this layer
+  // only holds them for the layers above and never calls them (it reaches the interface
+  // through ScreenHooks).
   SoundManager* soundManager = nullptr;
-  // The pop-up view framework, on the interface canvas; set when the scene is built.
   UIManager* uIManager = nullptr;
   // The visual effects, on their layer of the interface canvas; set when the scene is built.
   EffectManager* effectManager = nullptr;

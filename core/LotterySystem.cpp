@@ -6,17 +6,17 @@
 #include <string>
 
 #include "core/Numbers.h"
+#include "core/ScreenHooks.h"
 #include "core/SeedRandom.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "presentation/UIManager.h"
 
 namespace {
 
 // The lottery's problems reach the player as toasts and the log as warnings.
 void Report(const std::string& message) {
   wf::Log::Warning(message);
-  UIManager::Remind(message);
+  ScreenHooks::CallRemind(message);
 }
 
 int SaturatedInt(std::int64_t value) {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
+#include "core/ScreenHooks.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
-#include "presentation/UIManager.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ bool MainGameData::UnlockRecipe(int rcpId) {
       !root->languageManager->datas.empty()) {
     const int card = root->configManager->recipes.at(static_cast<std::size_t>(rcpId)).resultItems.at(0);
     const std::string& name = root->languageManager->GetLanguageText().cards.at(static_cast<std::size_t>(card));
-    UIManager::Remind("解锁<color=#00BFFF>" + name + "</color>");
+    ScreenHooks::CallRemind("解锁<color=#00BFFF>" + name + "</color>");
   }
   return true;
 }

@@ -1,12 +1,12 @@
 #include "presentation/PopUpView.h"
 
 #include "core/GameManager.h"
+#include "core/LanguageManager.h"
 #include "core/SoundPath.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UIManager.h"
 

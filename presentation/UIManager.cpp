@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "board/MainGame.h"
 #include "core/GameManager.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
+#include "core/ScreenHooks.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Image.h"
@@ -20,8 +22,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/AffixDes.h"
 #include "presentation/GameLabel.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
+#include "presentation/PausableBoard.h"
 #include "presentation/RemindBoard.h"
 
 namespace {
@@ -68,6 +69,14 @@ UIManager* UIManager::CreateInScene() {
   manager->popupWindowParent = popup;
   manager->remindParent = remind;
   return manager;
+}
+
+void UIManager::Awake() {
+  ScreenHooks::startScreens = [] {
+    GameManager* root = GameManager::instance;
+    if (root != nullptr && root->uIManager != nullptr) root->uIManager->Init();
+  };
+  ScreenHooks::remind = &UIManager::Remind;
 }
 
 void UIManager::Init() {
@@ -165,10 +174,8 @@ void UIManager::UpdatePopUpwindowChildren() {
   InputSwitch(n > 0);
   // A pop-up over the bare board stops its clock; during a battle the battle keeps it. Closing
   // the last pop-up leaves it paused: the player resumes the board.
-  MainGame* board = MainGame::Instance;
-  if (board != nullptr && n > 0 && (board->battleParent == nullptr || board->battleParent->GetChildCount() == 0)) {
-    board->SetIsPaused(true);
-  }
+  PausableBoard* board = PausableBoard::Current();
+  if (board != nullptr && n > 0 && !board->ShowsBattle()) board->SetIsPaused(true);
 }
 
 void UIManager::UpdatePopUpwindowChildrenCover() {

@@ -76,6 +76,9 @@ class UIManager : public wf::Component {
   // has it: a root object named "UIManager" of the design size.
   static UIManager* CreateInScene();
 
+  // Installs the hooks through which the layers below reach the root's interface.
+  void Awake() override;
+
   // Loads and registers every screen template, then opens the main menu. Called once, when the
   // last language pack has arrived; the answers come on later frames.
   void Init();

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "core/GameManager.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Text.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
 #include "core/PlayerData.h"
 #include "platform/render/CanvasGroup.h"
 #include "platform/scene/GameObject.h"
@@ -16,8 +18,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "presentation/GameLabel.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/UIManager.h"
 #include "screens/PassiveBoard.h"
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
 #include "core/PPKey.h"
 #include "core/SoundPath.h"
 #include "platform/scene/GameObject.h"
@@ -15,8 +17,6 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Text.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UIManager.h"
 

@@ -5,6 +5,8 @@
 
 #include "board/MainGame.h"
 #include "core/GameManager.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
 #include "core/PPKey.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
@@ -12,8 +14,6 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Text.h"
 #include "presentation/GameLabel.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UIManager.h"
 

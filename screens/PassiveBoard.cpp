@@ -5,10 +5,10 @@
 
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
 #include "platform/render/Image.h"
 #include "platform/ui/Text.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
 
 namespace {
 

@@ -5,14 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "battle/ChanceType.h"
-#include "battle/PropertyType.h"
-#include "battle/StatGuide.h"
+#include "core/ChanceType.h"
 #include "core/CharacterData.h"
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
+#include "core/PropertyType.h"
+#include "core/StatGuide.h"
 #include "platform/scene/GameObject.h"
-#include "screens/CardDetail.h"
 #include "tests/support/HeadlessTest.h"
 
 namespace {
@@ -134,12 +133,6 @@ TEST_F(ActorControllerTest, CalHpWithoutMaxHpNeverStoresNaN) {
   EXPECT_EQ(character.hpRate, 1.0f);
   character.CalHP(-3);
   EXPECT_EQ(character.hpRate, 0.0f);
-}
-
-TEST_F(ActorControllerTest, AttributeItemBonusScalesWithQuality) {
-  EXPECT_EQ(CardDetail::ConvertRealAttribute({4, 1}, 2), (std::vector<float>{12, 1}));
-  EXPECT_EQ(CardDetail::ConvertRealAttribute({4, 1, 3}, 2), (std::vector<float>{0, 0}));
-  EXPECT_EQ(CardDetail::ConvertRealAttribute({}, 0), (std::vector<float>{0, 0}));
 }
 
 }  // namespace

@@ -83,6 +83,28 @@ TEST_F(ClockTest, TheDayEndsBetweenTwoFrames) {
   EXPECT_EQ(TimesPlayed("rooster-cry-chicken-rooster-305576"), 1);
 }
 
+TEST_F(ClockTest, TheDayEndIsAnnouncedOnceRightAfterTheSave) {
+  OpenBoard();
+  struct Seen {
+    float savedTime;
+    int day;
+    float gameTime;
+  };
+  std::vector<Seen> seen;
+  const wf::Subscription subscription = board->clock.DayEnded.Subscribe([&] {
+    seen.push_back({SavedRun()["time"].get<float>(), board->Day(), board->GetGameTime()});
+  });
+  board->SetGameTime(119.9f);
+  Frame(0.3f);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NEAR(seen[0].savedTime, 120.2f, 1e-3f) << "the run is saved before the announcement";
+  EXPECT_EQ(seen[0].day, 0) << "the ending day is still the board's day";
+  EXPECT_NEAR(seen[0].gameTime, 120.2f, 1e-3f);
+  StepFrames(3);
+  EXPECT_EQ(seen.size(), 1u);
+  board->clock.DayEnded.Unsubscribe(subscription);
+}
+
 TEST_F(ClockTest, ADayEndSaveReplaysTheEndOfThatDay) {
   MainGameData run(kHero, {});
   run.time = 120.2f;

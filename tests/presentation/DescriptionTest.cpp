@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/AffixValue.h"
+#include "core/DescriptionText.h"
 #include "core/GameManager.h"
-#include "presentation/DescriptionText.h"
 #include "tests/presentation/LanguageFixture.h"
 #include "tests/support/HeadlessTest.h"
 

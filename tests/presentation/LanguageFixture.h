@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "core/GameManager.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
 #include "platform/scene/GameObject.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/SoundManager.h"
 
 namespace wf::test {

@@ -6,20 +6,20 @@
 #include <sstream>
 
 #include "core/GameManager.h"
+#include "core/Language.h"
+#include "core/LanguageManager.h"
+#include "platform/render/Image.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/TemplateRegistry.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Toggle.h"
-#include "platform/render/Image.h"
 #include "platform/storage/Json.h"
-#include "presentation/Language.h"
-#include "presentation/LanguageManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "presentation/PresentationTemplates.h"
 #include "presentation/RemindBoard.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UIManager.h"
-#include "platform/ui/Text.h"
 
 namespace fs = std::filesystem;
 

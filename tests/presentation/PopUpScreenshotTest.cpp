@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/LanguageManager.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/UIManager.h"
 #include "tests/presentation/PopUpFixture.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/LanguageManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/UIManager.h"
 #include "tests/presentation/PopUpFixture.h"
 

@@ -6,11 +6,11 @@
 
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
+#include "core/LanguageManager.h"
 #include "core/LotterySystem.h"
 #include "core/MainGameData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/RemindBoard.h"
 #include "presentation/UIManager.h"
 #include "tests/presentation/PopUpFixture.h"

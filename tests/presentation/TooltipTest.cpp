@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/LanguageManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/AffixDes.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/UIManager.h"
 #include "tests/presentation/PopUpFixture.h"
 

@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "board/MainGame.h"
 #include "platform/render/Image.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
+#include "presentation/PausableBoard.h"
 #include "presentation/UIManager.h"
 #include "tests/presentation/PopUpFixture.h"
 
@@ -15,6 +15,20 @@ namespace wf::test {
 namespace {
 
 class UIManagerTest : public PopUpFixture {};
+
+// The board as the pop-ups see it: a clock that can be paused and a layer of running battles.
+class StubBoard : public Component, public PausableBoard {
+ public:
+  static inline StubBoard* open = nullptr;
+  GameObject* battleParent = nullptr;
+
+  bool IsPaused() const { return paused; }
+  void SetIsPaused(bool value) override { paused = value; }
+  bool ShowsBattle() const override { return battleParent->GetChildCount() > 0; }
+
+ private:
+  bool paused = false;
+};
 
 std::vector<View> Registered(const UIManager& ui) {
   std::vector<View> keys;
@@ -143,10 +157,12 @@ TEST_F(UIManagerTest, TheBlockerHoldsWhileAnyPopUpIsOpenAndTheNewestStaysActive)
 }
 
 TEST_F(UIManagerTest, APopUpPausesTheBoardOnlyWhileItShowsNoBattle) {
-  // The board itself, without a run: only its clock and its battle layer matter here.
+  // Only the board's clock and its battle layer matter here.
   GameObject* boardObject = GameObject::CreateUI("Board", ui->battleParent);
-  MainGame* board = boardObject->AddComponent<MainGame>();
-  MainGame::Instance = board;
+  StubBoard* board = boardObject->AddComponent<StubBoard>();
+  StubBoard::open = board;
+  const PausableBoard::Find installed = PausableBoard::current;
+  PausableBoard::current = []() -> PausableBoard* { return StubBoard::open; };
   board->battleParent = GameObject::CreateUI("Battles", boardObject);
   LoadViews();
   EXPECT_FALSE(board->IsPaused()) << "the start-up opened no pop-up";
@@ -168,7 +184,8 @@ TEST_F(UIManagerTest, APopUpPausesTheBoardOnlyWhileItShowsNoBattle) {
   other->Close();
   EXPECT_TRUE(board->IsPaused());
   note->Close();
-  MainGame::Instance = nullptr;
+  StubBoard::open = nullptr;
+  PausableBoard::current = installed;
 }
 
 TEST_F(UIManagerTest, ClearPopUpwindowClosesEveryViewAndPutsTheTooltipAway) {

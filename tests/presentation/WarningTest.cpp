@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/LanguageManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/UIManager.h"
 #include "presentation/Warning.h"
 #include "tests/presentation/PopUpFixture.h"

@@ -6,10 +6,10 @@
 
 #include "board/MainGame.h"
 #include "core/GameManager.h"
+#include "core/LanguageManager.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
-#include "presentation/LanguageManager.h"
 #include "presentation/UIManager.h"
 #include "tests/screens/ScreenFixture.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/assets/AssetLoader.h"
 #include "platform/audio/AudioSystem.h"
@@ -18,9 +19,19 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
-#include "presentation/SpriteAssets.h"
 
 namespace wf::test {
+
+namespace {
+
+std::vector<void (*)()>& TearDownSteps() {
+  static std::vector<void (*)()> steps;
+  return steps;
+}
+
+}  // namespace
+
+void HeadlessTest::AddTearDownStep(void (*step)()) { TearDownSteps().push_back(step); }
 
 void HeadlessTest::SetUp() {
   Engine::Instance().Reset();
@@ -50,8 +61,7 @@ void HeadlessTest::TearDown() {
   Engine::Instance().Reset();
   EventSystem::Instance().Reset();
   AssetLoader::Instance().ClearCache();
-  // Sprites kept by key belong to this test's catalog; the next test may have another.
-  SpriteAssets::ClearCache();
+  for (void (*step)() : TearDownSteps()) step();
   Text::SetDefaultSpriteSheet(nullptr);
   if (rendererOpened) Renderer::Instance().Shutdown();
   Log::SetSink({});

@@ -24,6 +24,10 @@ class HeadlessTest : public ::testing::Test {
   static constexpr float kFrameStep = 1.0f / 60.0f;
   static constexpr unsigned kSeed = 20261231;
 
+  // A reset that a layer above the engine needs after every test (caches of its own), run in
+  // TearDown before the renderer closes. Registered once, at program start.
+  static void AddTearDownStep(void (*step)());
+
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Language.h"
 #include "platform/storage/Json.h"
-#include "presentation/Language.h"
 #include "tools/content-check/Checker.h"
 #include "tools/content-check/Content.h"
 #include "tools/content-check/ViolationList.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/ConfigManager.h"
+#include "core/Language.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/storage/Json.h"
-#include "presentation/Language.h"
 #include "tools/content-check/ViolationList.h"
 
 class Content {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/Language.h"
+#include "core/Language.h"
 
 class PackTables {
  public:

@@ -1,4 +1,4 @@
-#include "presentation/Language.h"
+#include "core/Language.h"
 
 std::optional<Language> Language::FromJsonText(std::string_view text, std::string& error) {
   try {

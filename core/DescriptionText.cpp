@@ -1,4 +1,4 @@
-#include "presentation/DescriptionText.h"
+#include "core/DescriptionText.h"
 
 #include <charconv>
 #include <cmath>

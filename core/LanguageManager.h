@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 
+#include "core/Language.h"
 #include "platform/event/Event.h"
 #include "platform/scene/Component.h"
-#include "presentation/Language.h"
 
 namespace wf {
 struct AssetEntry;

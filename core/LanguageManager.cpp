@@ -1,16 +1,15 @@
-#include "presentation/LanguageManager.h"
+#include "core/LanguageManager.h"
 
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
-#include "core/GameManager.h"
 #include "core/PPKey.h"
+#include "core/ScreenHooks.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/services/Log.h"
 #include "platform/storage/Prefs.h"
-#include "presentation/UIManager.h"
 
 void LanguageManager::Awake() { languageId = wf::Prefs::GetInt(PPKey::gameLang, 0); }
 
@@ -71,8 +70,4 @@ void LanguageManager::SetLanguageId(int id) {
   redrawText.Raise();
 }
 
-void LanguageManager::StartScreens() {
-  // A scene built without the interface (the packs' own tests) has no screens to start.
-  GameManager* root = GameManager::instance;
-  if (root != nullptr && root->uIManager != nullptr) root->uIManager->Init();
-}
+void LanguageManager::StartScreens() { ScreenHooks::CallStartScreens(); }

@@ -1,6 +1,0 @@
-#include "screens/CardDetail.h"
-
-std::vector<float> CardDetail::ConvertRealAttribute(const std::vector<float>& attri, int qua) {
-  if (attri.size() != 2) return {0.0f, 0.0f};
-  return {attri[0] * (static_cast<float>(qua) + 1.0f), attri[1]};
-}
