@@ -117,6 +117,7 @@ void EffectManager::OnDestroy() {
 void EffectManager::Init() {
   vfxPfbDic.clear();
   vfxPoolDic.clear();
+  ++poolGeneration;
   const wf::ObjectRef<EffectManager> self = this;
   wf::AssetLoader::Instance().LoadTemplatesByLabel(
       kLabel,
@@ -202,14 +203,25 @@ wf::GameObject* EffectManager::Obtain(GameObjPool& pool, const EffectTemplate& p
   return pool.Get(GetGameObject());
 }
 
-void EffectManager::RecycleAfter(float time, GameObjPool& pool, wf::GameObject* effect) {
+std::function<void()> EffectManager::Recycler(GameObjPool& pool, wf::GameObject* effect) {
   const wf::ObjectRef<EffectManager> self = this;
   const wf::ObjectRef<wf::GameObject> object = effect;
   GameObjPool* into = &pool;
-  DelayAction(time, [self, object, into] {
-    // The pools live in the manager's maps; without the manager there is nowhere to park.
-    if (self.Get() != nullptr) into->Put(object.Get());
-  });
+  const int generation = poolGeneration;
+  return [self, object, into, generation] {
+    EffectManager* manager = self.Get();
+    if (manager == nullptr) return;
+    if (manager->poolGeneration == generation) {
+      into->Put(object.Get());
+    } else if (wf::GameObject* parked = object.Get()) {
+      // Its pool went with an earlier Init: the object is simply put away.
+      parked->SetActive(false);
+    }
+  };
+}
+
+void EffectManager::RecycleAfter(float time, GameObjPool& pool, wf::GameObject* effect) {
+  DelayAction(time, Recycler(pool, effect));
 }
 
 wf::Vec3 EffectManager::GetWorldPosition(const wf::GameObject& effect) const { return EffectSpace::WorldPosition(effect); }
@@ -222,14 +234,7 @@ wf::GameObject* EffectManager::CreateCommonVFX(GameObjPool& pool, const EffectTe
   wf::GameObject* effect = Obtain(pool, pfb);
   if (effect == nullptr) return nullptr;
   SetWorldPosition(*effect, startPos);
-  if (auto* callBack = effect->GetComponent<ParticleCallBack>()) {
-    const wf::ObjectRef<wf::GameObject> object = effect;
-    GameObjPool* into = &pool;
-    const wf::ObjectRef<EffectManager> self = this;
-    callBack->callFunc = [self, object, into] {
-      if (self.Get() != nullptr) into->Put(object.Get());
-    };
-  }
+  if (auto* callBack = effect->GetComponent<ParticleCallBack>()) callBack->callFunc = Recycler(pool, effect);
   return effect;
 }
 

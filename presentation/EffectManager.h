@@ -110,6 +110,8 @@ class EffectManager : public wf::Component {
   wf::RoutineHandle DelayAction(float time, std::function<void()> action);
   static wf::Routine Delay(float time, std::function<void()> action);
   wf::GameObject* Obtain(GameObjPool& pool, const EffectTemplate& pfb);
+  // Puts the object back into pool, unless Init has replaced the pools since.
+  std::function<void()> Recycler(GameObjPool& pool, wf::GameObject* effect);
   // A timer that puts the object back into pool.
   void RecycleAfter(float time, GameObjPool& pool, wf::GameObject* effect);
   // The pool and template of a type, or nullptr (after the toast) when either is missing.
@@ -119,6 +121,8 @@ class EffectManager : public wf::Component {
   // the toast) when the type has no template.
   wf::GameObject* CreateIconVFX(VFXType vfx, wf::Vec3 startPos, int id, const std::string& path);
 
+  // Counts the calls of Init: a recycling decided before the last one finds its pool gone.
+  int poolGeneration = 0;
   // The last sampled position of each object in flight.
   std::unordered_map<const wf::Transform*, wf::Vec3> previousPositions;
 };

@@ -251,6 +251,23 @@ TEST_F(EffectManagerTest, EveryInPlaceEffectEndsWithItsParticlesAndIsReused) {
   EXPECT_TRUE(Shown().empty());
 }
 
+TEST_F(EffectManagerTest, EffectsShownWhenTheTemplatesAreLoadedAgainEndQuietly) {
+  GameObject* bullet = nullptr;
+  GameObject* smoke = nullptr;
+  effects->CreateVFX(VFXType::Bullet, kCaster, kTarget);
+  effects->CreateVFX(VFXType::WhiteSmoke, kCaster);
+  bullet = Shown(VFXType::Bullet).at(0);
+  smoke = Shown(VFXType::WhiteSmoke).at(0);
+  effects->Init();
+  AdvanceSeconds(3.0f);
+  EXPECT_FALSE(bullet->IsActiveSelf());
+  EXPECT_FALSE(smoke->IsActiveSelf());
+  ASSERT_EQ(effects->vfxPfbDic.size(), static_cast<std::size_t>(kVFXTypeCount));
+  EXPECT_EQ(Parked(VFXType::Bullet), 0);
+  effects->CreateVFX(VFXType::Bullet, kCaster, kTarget);
+  EXPECT_EQ(Shown(VFXType::Bullet).size(), 1u);
+}
+
 TEST_F(EffectManagerTest, ThunderFallsFromTenUnitsAboveAndBallLightningRollsForOneSecond) {
   double start = Now();
   GameObject* bolt = effects->CreateThunder(kTarget);
