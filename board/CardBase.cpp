@@ -24,6 +24,8 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "presentation/EffectManager.h"
+#include "presentation/EffectSpace.h"
 
 namespace {
 
@@ -218,6 +220,8 @@ wf::Vec2 CardBase::LocalPosition() const { return GetTransform()->GetLocalPositi
 
 wf::Vec3 CardBase::WorldPosition() const { return GetTransform()->GetPosition(); }
 
+wf::Vec3 CardBase::EffectPosition() const { return EffectSpace::WorldPosition(*GetGameObject()); }
+
 void CardBase::DisplayCardFrame() { Show(lineFarme, true); }
 
 void CardBase::HideCardFrame() {
@@ -230,7 +234,10 @@ void CardBase::ListenForHideFrame() {
   hideFrameSubscription = MainGame::Instance->HideAllCardFrame.Subscribe([this] { HideCardFrame(); });
 }
 
-void CardBase::EndOfLifetime() { Recover(); }
+void CardBase::EndOfLifetime() {
+  EffectManager::Show(VFXType::WhiteSmoke, EffectPosition());
+  Recover();
+}
 
 void CardBase::Recover() {
   StopAllRoutines();

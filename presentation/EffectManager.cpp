@@ -150,6 +150,10 @@ bool EffectManager::Find(VFXType vfx, GameObjPool*& pool, const EffectTemplate*&
   return true;
 }
 
+void EffectManager::Show(VFXType vfx, wf::Vec3 startWPos, wf::Vec3 endWPos) {
+  if (Instance != nullptr) Instance->CreateVFX(vfx, startWPos, endWPos);
+}
+
 void EffectManager::CreateVFX(VFXType vfx, wf::Vec3 startWPos, wf::Vec3 endWPos) {
   GameObjPool* pool = nullptr;
   const EffectTemplate* pfb = nullptr;

@@ -64,6 +64,9 @@ class EffectManager : public wf::Component {
   // a projectile, line or ball lightning goes (ignored by in-place types). An unregistered type
   // shows the toast "找不到VFX" and nothing else.
   void CreateVFX(VFXType vfx, wf::Vec3 startWPos, wf::Vec3 endWPos = {});
+  // CreateVFX on the game's manager (Instance); nothing when the game shows no effects, as in
+  // tests of the rules that build no effect layer.
+  static void Show(VFXType vfx, wf::Vec3 startWPos, wf::Vec3 endWPos = {});
   // The type's own sound cue, at once or after 0.3 s; nothing for types without one and for
   // values outside 0 to 30.
   void PlaySkillSFX(VFXType vfx);
