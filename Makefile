@@ -2,10 +2,13 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 BENCH ?= .
+SECONDS ?= 60
+FUZZ ?=
 RELEASE_DIR := build/release
 TEST_DIR := build/test
+FUZZ_DIR := build/fuzz
 
-.PHONY: deps run build test bench clean
+.PHONY: deps run build test bench fuzz fuzz-build clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,6 +24,17 @@ test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DWF_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	$(MAKE) --no-print-directory fuzz-build
+	cd $(FUZZ_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# The readers of outside data, built with clang for libFuzzer (ASan, UBSan with float-cast-overflow).
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DWF_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_all
+
+# Each fuzz target for SECONDS seconds (FUZZ=name runs one).
+fuzz: fuzz-build
+	@bash scripts/fuzz.sh $(FUZZ_DIR) $(SECONDS) $(FUZZ)
 
 bench: build
 	@set -e; for b in $(RELEASE_DIR)/bench/*; do \

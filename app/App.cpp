@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
 #include "platform/services/Settings.h"
+#include "platform/services/StartFailure.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/EventSystem.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr int kDefaultHeadlessFrames = 60;
+// The exit status when the game's own data cannot be read.
+constexpr int kCannotStart = 3;
 
 // The shipped assets: beside the working directory when the game is started from its folder,
 // otherwise the source tree it was built from.
@@ -68,10 +71,18 @@ int App::Run() {
 
   BuildScene();
 
+  if (!wf::StartFailure::Reported()) RunFrames();
+  const bool cannotStart = wf::StartFailure::Reported();
+  if (cannotStart) wf::StartFailure::Tell(!options.headless);
+  Finish();
+  return cannotStart ? kCannotStart : 0;
+}
+
+void App::RunFrames() {
   wf::Engine& engine = engine.Instance();
   if (options.headless) {
     const int frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;
-    for (int i = 0; i < frames && !engine.IsQuitRequested(); ++i) {
+    for (int i = 0; i < frames && !engine.IsQuitRequested() && !wf::StartFailure::Reported(); ++i) {
       script.RunFrame(frame);
       engine.StepFrame(kHeadlessStep);
       ++frame;
@@ -80,8 +91,6 @@ int App::Run() {
     engine.AddFrameHook([this] { OnFrame(); });
     engine.Run();
   }
-  Finish();
-  return 0;
 }
 
 bool App::SetUpFolders() {
@@ -124,12 +133,14 @@ void App::BuildScene() {
     return;
   }
   if (!wf::AssetLoader::Instance().LoadDefaultCatalog()) {
-    wf::Log::Error("cannot read the asset catalog in " + wf::Paths::AssetsFolder().string());
+    wf::StartFailure::Report("the asset catalog in " + wf::Paths::AssetsFolder().string() + " could not be read");
+    return;
   }
   GameSceneBuilder::Build(WF_VERSION);
 }
 
 void App::OnFrame() {
+  if (wf::StartFailure::Reported()) wf::Engine::Instance().Quit();
   script.RunFrame(frame);
   ++frame;
   if (options.frames > 0 && frame >= options.frames) wf::Engine::Instance().Quit();

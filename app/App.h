@@ -16,6 +16,8 @@ class App {
   bool SetUpFolders();
   bool OpenRenderer();
   void BuildScene();
+  // Until the last frame, a quit, or a failure to start.
+  void RunFrames();
   void OnFrame();
   void Finish();
 

@@ -23,7 +23,7 @@ set(places
   platform:platform
   core:core presentation:presentation battle:battle board:board screens:screens online:online app:app
   bench:app
-  tools/content-check:core
+  tools/content-check:core fuzz:core
   tests/support:platform tests/support/presentation:presentation
   tests/platform:platform tests/core:core tests/presentation:presentation tests/battle:battle
   tests/board:board tests/online:online tests/screens:app tests/scenario:app tests/app:app
@@ -41,7 +41,7 @@ file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/platform/*.[ch]pp" "${ROOT}/
   "${ROOT}/screens/*.cpp" "${ROOT}/screens/*.h" "${ROOT}/online/*.cpp" "${ROOT}/online/*.h"
   "${ROOT}/app/*.cpp" "${ROOT}/app/*.h" "${ROOT}/bench/*.cpp" "${ROOT}/bench/*.h"
   "${ROOT}/tools/content-check/*.cpp" "${ROOT}/tools/content-check/*.h"
-  "${ROOT}/tests/*.cpp" "${ROOT}/tests/*.h")
+  "${ROOT}/fuzz/*.cpp" "${ROOT}/fuzz/*.h" "${ROOT}/tests/*.cpp" "${ROOT}/tests/*.h")
 list(REMOVE_DUPLICATES files)
 
 foreach(file IN LISTS files)

@@ -52,7 +52,8 @@ function(wf_layer_check)
     "${PROJECT_SOURCE_DIR}/online/*.cpp" "${PROJECT_SOURCE_DIR}/online/*.h"
     "${PROJECT_SOURCE_DIR}/app/*.cpp" "${PROJECT_SOURCE_DIR}/app/*.h"
     "${PROJECT_SOURCE_DIR}/bench/*.cpp" "${PROJECT_SOURCE_DIR}/tests/*.cpp" "${PROJECT_SOURCE_DIR}/tests/*.h"
-    "${PROJECT_SOURCE_DIR}/tools/content-check/*.cpp" "${PROJECT_SOURCE_DIR}/tools/content-check/*.h")
+    "${PROJECT_SOURCE_DIR}/tools/content-check/*.cpp" "${PROJECT_SOURCE_DIR}/tools/content-check/*.h"
+    "${PROJECT_SOURCE_DIR}/fuzz/*.cpp" "${PROJECT_SOURCE_DIR}/fuzz/*.h")
   set(script "${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake")
   set(stamp "${CMAKE_BINARY_DIR}/layers-look-down.stamp")
   add_custom_command(OUTPUT ${stamp}

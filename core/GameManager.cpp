@@ -21,6 +21,7 @@
 #include "platform/services/Guid.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
+#include "platform/services/StartFailure.h"
 #include "platform/services/Utf8.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/Prefs.h"
@@ -69,6 +70,10 @@ std::string GameManager::GetGamerID() {
 }
 
 std::string GameManager::SimpleDecrypt(std::string_view data) {
+  // An editor may add a final newline or indent the text; white space is never part of Base64.
+  constexpr std::string_view kSpace = " \t\r\n\v\f";
+  const std::size_t first = data.find_first_not_of(kSpace);
+  data = first == std::string_view::npos ? std::string_view() : data.substr(first, data.find_last_not_of(kSpace) - first + 1);
   if (!wf::Utf8::IsValid(data)) throw std::invalid_argument("profile text is not UTF-8");
   std::string decoded;
   if (!wf::Base64::Decode(data, decoded)) throw std::invalid_argument("profile text is not Base64");
@@ -106,7 +111,11 @@ void GameManager::LoadConfiguration() {
         GameManager* manager = self.Get();
         if (manager == nullptr) return;
         std::optional<ConfigManager> config = ConfigManager::Parse(text);
-        if (!config) return;
+        if (!config) {
+          // Every screen past the menu reads the tables; going on would crash there.
+          wf::StartFailure::Report("the game configuration could not be read (see the log)");
+          return;
+        }
         for (const std::string& problem : config->FindMisplacedIds()) {
           wf::Log::Warning("Configuration record out of place: " + problem);
         }
@@ -114,11 +123,13 @@ void GameManager::LoadConfiguration() {
       },
       [key = configJson](const std::string& error) {
         wf::Log::Error("Configuration asset " + key + " could not be loaded: " + error);
+        wf::StartFailure::Report("the game configuration \"" + key + "\" could not be loaded: " + error);
       });
 }
 
 PlayerData GameManager::ReadProfile() {
   const std::filesystem::path path = PlayerData::FilePath();
+  wf::AtomicFile::RemoveStaleTemporaries(path);
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return PlayerData();
 

@@ -9,6 +9,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/services/Log.h"
+#include "platform/services/StartFailure.h"
 #include "platform/storage/Prefs.h"
 
 void LanguageManager::Awake() { languageId = wf::Prefs::GetInt(PPKey::gameLang, 0); }
@@ -30,15 +31,21 @@ void LanguageManager::LoadLanguage() {
               if (manager == nullptr) return;
               if (!result.succeeded) {
                 wf::Log::Error("语言加载失败: " + result.error);
-              } else if (manager->datas.empty()) {
+              }
+              if (manager->datas.empty()) {
+                // No text to show anything with: the screens would never start.
                 wf::Log::Error("语言加载失败: no language pack could be read");
-              } else {
+                wf::StartFailure::Report("no language pack could be read (see the log)");
+              } else if (result.succeeded) {
                 manager->StartScreens();
                 wf::Log::Info("所有语言完成");
               }
             });
       },
-      [](const std::string& error) { wf::Log::Error("获取资源定位失败: " + error); });
+      [](const std::string& error) {
+        wf::Log::Error("获取资源定位失败: " + error);
+        wf::StartFailure::Report("the language packs could not be found: " + error);
+      });
 }
 
 void LanguageManager::ReadPack(const wf::AssetEntry& location, const std::string& text) {

@@ -52,12 +52,12 @@ void PlayerData::BuyVip() {
 }
 
 void PlayerData::AddNumberOfAds() {
-  numberOfAds += 1;
+  if (numberOfAds < std::numeric_limits<int>::max()) numberOfAds += 1;
   SaveDate();
 }
 
 void PlayerData::AddRerollTimes(const std::array<int, 4>& pIds) {
-  rerollTimes += 1;
+  if (rerollTimes < std::numeric_limits<int>::max()) rerollTimes += 1;
   currPassiveIds = pIds;
   SaveDate();
 }
@@ -90,20 +90,28 @@ std::string PlayerData::ToJsonText() const {
 }
 
 std::optional<PlayerData> PlayerData::FromJsonText(std::string_view text) {
+  constexpr std::string_view kRecord = "PlayerData";
+  constexpr int kMaxCount = std::numeric_limits<int>::max();
   try {
     const wf::Json json = wf::Json::parse(text);
-    if (!json.is_object()) return std::nullopt;
+    wf::JsonReader::RequireObject(json, kRecord);
     PlayerData data;
-    if (json.contains("gem")) data.gem = json.at("gem").get<float>();
-    if (json.contains("achievements")) data.achievements = json.at("achievements").get<std::vector<int>>();
-    if (json.contains("vip")) data.vip = json.at("vip").get<bool>();
-    if (json.contains("numberOfAds")) data.numberOfAds = json.at("numberOfAds").get<int>();
-    if (json.contains("rerollTimes")) data.rerollTimes = json.at("rerollTimes").get<int>();
-    if (json.contains("currPassiveIds")) {
-      // The offer screen reads exactly four slots: a shorter list leaves empty slots.
-      const auto ids = json.at("currPassiveIds").get<std::vector<int>>();
-      for (std::size_t i = 0; i < data.currPassiveIds.size(); ++i) data.currPassiveIds[i] = i < ids.size() ? ids[i] : -1;
+    wf::JsonReader::Field(json, kRecord, "gem", data.gem);
+    // The count is held within [0, kMaxGem] as SetGem holds it.
+    const float held = std::clamp(data.gem, 0.0f, 1.0f);
+    if (held != data.gem) {
+      wf::Log::Warning("Profile gem share " + std::to_string(data.gem) + " is outside [0, 1]; held at " +
+                       std::to_string(held));
+      data.gem = held;
     }
+    wf::JsonReader::Field(json, kRecord, "achievements", data.achievements);
+    wf::JsonReader::Field(json, kRecord, "vip", data.vip);
+    wf::JsonReader::Field(json, kRecord, "numberOfAds", data.numberOfAds, 0, kMaxCount);
+    wf::JsonReader::Field(json, kRecord, "rerollTimes", data.rerollTimes, 0, kMaxCount);
+    // The offer screen reads exactly four slots: a shorter list leaves empty slots.
+    std::vector<int> ids(data.currPassiveIds.begin(), data.currPassiveIds.end());
+    wf::JsonReader::Field(json, kRecord, "currPassiveIds", ids);
+    for (std::size_t i = 0; i < data.currPassiveIds.size(); ++i) data.currPassiveIds[i] = i < ids.size() ? ids[i] : -1;
     return data;
   } catch (const wf::Json::exception& e) {
     wf::Log::Warning(std::string("Profile JSON does not fit: ") + e.what());

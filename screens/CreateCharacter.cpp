@@ -1,7 +1,9 @@
 #include "screens/CreateCharacter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "core/ConfigManager.h"
@@ -62,7 +64,10 @@ void CreateCharacter::DrawGems() {
   gemAmount->SetText(std::to_string(GetRerollCost()) + GameLabel::ConvertUrlLabel(UrlLabel::Crystal));
 }
 
-int CreateCharacter::GetRerollCost() const { return playerData->rerollTimes * kRerollStep + kRerollBase; }
+int CreateCharacter::GetRerollCost() const {
+  const std::int64_t cost = static_cast<std::int64_t>(playerData->rerollTimes) * kRerollStep + kRerollBase;
+  return static_cast<int>(std::min<std::int64_t>(cost, std::numeric_limits<int>::max()));
+}
 
 int CreateCharacter::DrawPassive() const {
   const int quality = GameManager::GetRandomQuality(kQualityOdds, nullptr);

@@ -13,6 +13,7 @@ packages=(
   libcpp-httplib-dev libsqlite3-dev libssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 ccache
+  clang libclang-rt-14-dev
 )
 if [ $# -gt 0 ]; then
   packages=("$@")

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/storage/JsonReader.h"
+
 namespace wf {
 namespace {
 
@@ -21,9 +23,10 @@ bool IsSafeRelative(const std::string& file) {
 
 bool ReadFloats(const JsonValue& value, std::size_t count, float* out) {
   if (!value.is_array() || value.size() != count) return false;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!value[i].is_number()) return false;
-    out[i] = value[i].get<float>();
+  try {
+    for (std::size_t i = 0; i < count; ++i) out[i] = JsonReader::Value<float>(value[i], "AssetEntry", "");
+  } catch (const JsonReadError&) {
+    return false;
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,13 +18,42 @@ namespace {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-// Unique within the process and across processes, so two writers never share a temporary file.
+std::atomic<void (*)(AtomicFile::Step)> stepObserver{nullptr};
+
+void Reached(AtomicFile::Step step) {
+  if (auto observer = stepObserver.load()) observer(step);
+}
+
+constexpr std::string_view kTempMark = ".tmp.";
+
+// Unique within the process and across processes, so two writers never share a temporary file:
+// target name, ".tmp.", the writer's process id, ".", a counter.
 std::filesystem::path TempPathFor(const std::filesystem::path& path) {
   static std::atomic<unsigned> counter{0};
   std::filesystem::path temp = path;
-  temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+  temp += std::string(kTempMark) + std::to_string(::getpid()) + "." + std::to_string(counter++);
   return temp;
 }
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The writer's process id when `name` is a temporary file of `target`, otherwise 0.
+pid_t TempWriter(std::string_view name, std::string_view target) {
+  if (name.size() <= target.size() + kTempMark.size() || name.substr(0, target.size()) != target ||
+      name.substr(target.size(), kTempMark.size()) != kTempMark) {
+    return 0;
+  }
+  const std::string_view rest = name.substr(target.size() + kTempMark.size());
+  const std::size_t dot = rest.find('.');
+  if (dot == std::string_view::npos || dot > 9 || !AllDigits(rest.substr(0, dot)) || !AllDigits(rest.substr(dot + 1))) {
+    return 0;
+  }
+  return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dot))));
+}
+
+bool IsRunning(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -38,11 +68,16 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // Makes the rename itself durable; without this a power cut can bring back the old name.
-void SyncFolder(const std::filesystem::path& folder) {
+bool SyncFolder(const std::filesystem::path& folder, std::string& reason) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
+  if (fd < 0) {
+    reason = ErrnoText();
+    return false;
+  }
+  const bool synced = ::fsync(fd) == 0;
+  if (!synced) reason = ErrnoText();
   ::close(fd);
+  return synced;
 }
 
 }  // namespace
@@ -60,12 +95,15 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     Log::Error("Cannot write " + path.string() + ": " + ErrnoText());
     return false;
   }
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, bytes);
+  if (ok) Reached(Step::TemporaryWritten);
+  ok = ok && ::fsync(fd) == 0;
   std::string reason = ok ? std::string() : ErrnoText();
   if (::close(fd) != 0 && ok) {
     ok = false;
     reason = ErrnoText();
   }
+  if (ok) Reached(Step::TemporarySynced);
   if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
     ok = false;
     reason = ErrnoText();
@@ -75,9 +113,38 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     Log::Error("Cannot write " + path.string() + ": " + reason);
     return false;
   }
-  SyncFolder(folder);
+  Reached(Step::Renamed);
+  if (!SyncFolder(folder, reason)) {
+    Log::Error("Wrote " + path.string() + " but could not sync its folder (" + reason +
+               "); a power cut could still bring back the old content");
+    return false;
+  }
+  Reached(Step::FolderSynced);
   return true;
 }
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  const std::string target = path.filename().string();
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder, ec);
+  if (ec) return 0;
+  int removed = 0;
+  for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) break;
+    const std::string name = it->path().filename().string();
+    const pid_t writer = TempWriter(name, target);
+    if (writer <= 0 || IsRunning(writer)) continue;
+    std::error_code removeError;
+    if (std::filesystem::remove(it->path(), removeError)) {
+      ++removed;
+      Log::Info("Removed " + it->path().string() + ", left by an interrupted write");
+    }
+  }
+  return removed;
+}
+
+void AtomicFile::SetStepObserver(void (*observer)(Step)) { stepObserver = observer; }
 
 bool AtomicFile::Read(const std::filesystem::path& path, std::string& out) {
   out.clear();

@@ -10,9 +10,24 @@ namespace wf {
 
 class AtomicFile {
  public:
+  // The steps of a write, in order. A process stopped after any of them leaves the target with
+  // its old content or its new content, whole; only a temporary file may be left over.
+  enum class Step { TemporaryWritten, TemporarySynced, Renamed, FolderSynced };
+
   // Creates missing parent folders. On failure the target is untouched, no temporary file is
-  // left behind, the reason is logged and false is returned.
+  // left behind, the reason is logged and false is returned. When the new content is in place
+  // but its folder could not be synced (so a power cut might still bring back the old file),
+  // that is logged and false is returned too.
   static bool Write(const std::filesystem::path& path, std::string_view bytes);
+
+  // Removes the temporary files that writes of `path` left behind in processes no longer
+  // running (a crash or a kill mid-write); a live writer's file is left alone. Returns how many
+  // were removed. Called when a player file is first read.
+  static int RemoveStaleTemporaries(const std::filesystem::path& path);
+
+  // Called after each step of every write; fault-injection tests stop the process there.
+  // Null (the default) for none.
+  static void SetStepObserver(void (*observer)(Step));
 
   // Reads the whole file into out; false when it does not exist or cannot be read.
   static bool Read(const std::filesystem::path& path, std::string& out);

@@ -28,16 +28,19 @@ PrefsState& State() {
   return state;
 }
 
-bool IsStoredInt(const Json& v) {
-  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-  if (v.is_number_integer()) {
-    const std::int64_t n = v.get<std::int64_t>();
-    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+template <typename T>
+bool Fits(const Json& v) {
+  try {
+    JsonReader::Value<T>(v, "Prefs", "");
+    return true;
+  } catch (const JsonReadError&) {
+    return false;
   }
-  return false;
 }
 
-bool IsStoredValue(const Json& v) { return v.is_string() || v.is_number_float() || IsStoredInt(v); }
+bool IsStoredInt(const Json& v) { return (v.is_number_integer() || v.is_number_unsigned()) && Fits<int>(v); }
+bool IsStoredFloat(const Json& v) { return v.is_number_float() && Fits<float>(v); }
+bool IsStoredValue(const Json& v) { return v.is_string() || IsStoredInt(v) || IsStoredFloat(v); }
 
 bool Flush(PrefsState& s) {
   if (!s.dirty) return true;
@@ -85,7 +88,7 @@ int Prefs::GetInt(std::string_view key, int defaultValue) {
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
   const Json* v = Find(key);
-  return v && v->is_number_float() ? static_cast<float>(v->get<double>()) : defaultValue;
+  return v && IsStoredFloat(*v) ? static_cast<float>(v->get<double>()) : defaultValue;
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
@@ -135,6 +138,7 @@ bool Prefs::Load(const std::filesystem::path& path) {
   s.dirty = false;
   s.file = path;
   s.values = Json::object();
+  AtomicFile::RemoveStaleTemporaries(path);
 
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) && !ec) return true;
@@ -149,13 +153,20 @@ bool Prefs::Load(const std::filesystem::path& path) {
       if (!doc.is_object()) {
         problem = "is not a JSON object";
       } else {
-        for (const auto& [key, value] : doc.items()) {
-          if (!IsStoredValue(value)) {
-            problem = "holds a value of unknown type under \"" + key + "\"";
-            break;
+        // One value of a type the store never writes costs only that key: the rest of the
+        // file (the saved run above all) stays.
+        for (auto it = doc.begin(); it != doc.end();) {
+          if (IsStoredValue(it.value())) {
+            ++it;
+            continue;
           }
+          std::string shown = it.value().dump();
+          if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+          Log::Warning("Preference \"" + it.key() + "\" in " + path.string() + " holds " + shown +
+                       ", which is not a text, a 32-bit whole number or a float; dropped, its default is used");
+          it = doc.erase(it);
         }
-        if (problem.empty()) s.values = std::move(doc);
+        s.values = std::move(doc);
       }
     } catch (const Json::exception& e) {
       problem = std::string("is not valid JSON (") + e.what() + ")";

@@ -9,8 +9,9 @@
 //
 // A key read as another type than it was stored returns the default. The file is read on first
 // use, from Paths::PrefsFile() unless Load chose another one, so start-up calls Load once the
-// data folder is settled (after --data-dir). A file that cannot be read (not JSON, not an object,
-// a value that is not a string, a 32-bit int or a float) is set aside as prefs.json.bad, logged,
+// data folder is settled (after --data-dir). A key whose value is not a string, a 32-bit int or
+// a float is dropped with a log line (its reader gets the default) and the rest is kept. A file
+// that cannot be read at all (not JSON, not an object) is set aside as prefs.json.bad, logged,
 // and the store starts empty; if it cannot even be moved, nothing is written over it this
 // session. Main thread only.
 #include <filesystem>

@@ -66,6 +66,11 @@ TEST_F(ConfigManagerTest, FloatsInIntegerFieldsAreTruncatedAndMissingKeysKeepDef
   EXPECT_TRUE(config->gameLevels.empty());
 }
 
+TEST_F(ConfigManagerTest, AValueThatDoesNotFitIsReportedWithItsRecordAndField) {
+  EXPECT_FALSE(ConfigManager::Parse(R"({"cards":[{"id":0},{"id":1,"values":[2,1e39]}]})").has_value());
+  EXPECT_TRUE(Logged("ConfigManager.cards[1].values[1]: 1e+39 is outside")) << (logged.empty() ? "" : logged.back());
+}
+
 TEST_F(ConfigManagerTest, MisplacedIdsAreListed) {
   const auto config = ConfigManager::Parse(R"({"cards":[{"id":0},{"id":2}],"fetters":[{"id":3}]})");
   ASSERT_TRUE(config.has_value());
@@ -73,7 +78,8 @@ TEST_F(ConfigManagerTest, MisplacedIdsAreListed) {
 }
 
 TEST_F(ConfigManagerTest, UnreadableTextGivesNoConfiguration) {
-  for (const char* text : {"", "not json", "null", "[]", R"({"cards":{"id":0}})", R"({"cards":[{"values":"x"}]})"}) {
+  for (const char* text : {"", "not json", "null", "[]", R"({"cards":{"id":0}})", R"({"cards":[{"values":"x"}]})",
+                           R"({"cards":[{"lifetime":1e39}]})", R"({"skills":[{"maxLv":1e20}]})"}) {
     logged.clear();
     EXPECT_FALSE(ConfigManager::Parse(text).has_value()) << text;
     EXPECT_TRUE(Logged("Configuration could not be read")) << text;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -152,9 +155,37 @@ TEST_F(MainGameDataTest, MissingKeysKeepDefaults) {
 
 TEST_F(MainGameDataTest, TextThatIsNotARunIsRejected) {
   for (const char* text : {"", "null", "[]", R"({"day":"three"})", R"({"cardDatas":[{"pos":[1]}]})",
-                           R"({"charDatas":[{"equipmentDatas":[{"affixValue":7}]}]})"}) {
+                           R"({"charDatas":[{"equipmentDatas":[{"affixValue":7}]}]})", R"({"time":1e39})",
+                           R"({"day":1e20})", R"({"rndSeed":1e30})", R"({"cardDatas":[{"pos":[0,1e39]}]})"}) {
     EXPECT_FALSE(MainGameData::Parse(text).has_value()) << text;
   }
+}
+
+TEST_F(MainGameDataTest, ExtremeValuesSurviveWriteReadWriteUnchanged) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  MainGameData run;
+  run.time = kInf;
+  run.day = std::numeric_limits<int>::max();
+  run.rndSeed = std::numeric_limits<std::int64_t>::min();
+  CharacterData hero;
+  hero.guid = std::numeric_limits<std::int64_t>::max();
+  hero.hpRate = std::numeric_limits<float>::quiet_NaN();
+  hero.pos = {-kInf, 1e-45f};
+  hero.buffs = {AffixValue(3, {kInf, -0.0f, 3.4e38f})};
+  hero.exp = -kInf;
+  run.charDatas = {hero};
+  BusinessData shop;
+  shop.values = {kInf};
+  shop.goods = {CardGoods(96, std::numeric_limits<int>::max(), 0, std::numeric_limits<int>::min())};
+  run.businessDatas = {shop};
+
+  const std::string text = wf::ToJson(run);
+  EXPECT_EQ(text.find("null"), std::string::npos) << text;
+  const std::optional<MainGameData> back = MainGameData::Parse(text);
+  ASSERT_TRUE(back.has_value()) << text;
+  EXPECT_EQ(wf::ToJson(*back), text);
+  EXPECT_EQ(back->time, std::numeric_limits<float>::max());
+  EXPECT_EQ(back->charDatas[0].hpRate, 0.0f);
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "CoreTest.h"
 #include "core/GameManager.h"
@@ -155,6 +159,11 @@ TEST_F(PlayerDataTest, UnreadableProfileIsSetAsideAndANewOneUsed) {
       {"wrong type", wf::Base64::Encode(R"({"gem":"many"})")},
       {"truncated JSON", wf::Base64::Encode(R"({"gem":0.5,"achiev)")},
       {"empty file", ""},
+      {"only white space", " \n"},
+      {"gem beyond a float", wf::Base64::Encode(R"({"gem":1e300})")},
+      {"count beyond an int", wf::Base64::Encode(R"({"numberOfAds":1e20})")},
+      {"negative count", wf::Base64::Encode(R"({"rerollTimes":-1})")},
+      {"id beyond an int", wf::Base64::Encode(R"({"currPassiveIds":[4294967296]})")},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(ProfilePath().parent_path());
@@ -171,6 +180,49 @@ TEST_F(PlayerDataTest, UnreadableProfileIsSetAsideAndANewOneUsed) {
     EXPECT_EQ(GameManager::ReadProfile().GetGem(), 3) << c.name;
     EXPECT_EQ(ReadTextFile(SetAsidePath()), c.bytes) << c.name << ": the old file survives the next save";
   }
+}
+
+TEST_F(PlayerDataTest, WhiteSpaceAroundTheTextIsReadAndNeverWritten) {
+  const std::string text = wf::Base64::Encode(R"({"gem":0.5,"vip":true})");
+  for (const std::string& bytes : {text + "\n", text + "\r\n", "  " + text + " \t\n", "\n" + text}) {
+    std::filesystem::remove_all(ProfilePath().parent_path());
+    WriteProfileBytes(bytes);
+    PlayerData profile = GameManager::ReadProfile();
+    EXPECT_TRUE(profile.vip);
+    EXPECT_EQ(profile.GetGem(), 5000000);
+    EXPECT_FALSE(std::filesystem::exists(SetAsidePath()));
+    profile.SetGem(1);
+    EXPECT_EQ(ReadTextFile(ProfilePath()), PlayerData::SimpleEncrypt(profile.ToJsonText()));
+  }
+}
+
+TEST_F(PlayerDataTest, AGemShareOutsideItsRangeIsHeldAtTheCountLimits) {
+  WriteProfileBytes(wf::Base64::Encode(R"({"gem":2.5,"achievements":[3]})"));
+  PlayerData profile = GameManager::ReadProfile();
+  EXPECT_EQ(profile.GetGem(), PlayerData::kMaxGem);
+  EXPECT_EQ(profile.achievements, std::vector<int>{3});
+  EXPECT_TRUE(Logged("gem"));
+  WriteProfileBytes(wf::Base64::Encode(R"({"gem":-0.25})"));
+  EXPECT_EQ(GameManager::ReadProfile().GetGem(), 0);
+}
+
+TEST_F(PlayerDataTest, ExtremeValuesSurviveWriteReadWriteUnchanged) {
+  PlayerData profile;
+  profile.gem = 1.0f / PlayerData::kMaxGem;
+  profile.achievements = {0, std::numeric_limits<int>::max()};
+  profile.numberOfAds = std::numeric_limits<int>::max();
+  profile.rerollTimes = std::numeric_limits<int>::max();
+  profile.currPassiveIds = {std::numeric_limits<int>::min(), -1, 0, 59};
+  const std::string text = profile.ToJsonText();
+  const std::optional<PlayerData> back = PlayerData::FromJsonText(text);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->ToJsonText(), text);
+  // Counters at their limit stay there instead of overflowing.
+  PlayerData full = *back;
+  full.AddNumberOfAds();
+  full.AddRerollTimes({1, 2, 3, 4});
+  EXPECT_EQ(full.numberOfAds, std::numeric_limits<int>::max());
+  EXPECT_EQ(full.rerollTimes, std::numeric_limits<int>::max());
 }
 
 TEST_F(PlayerDataTest, FailedWriteIsReportedAndKeepsTheChange) {

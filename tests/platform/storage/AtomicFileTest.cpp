@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -116,6 +118,79 @@ TEST_F(AtomicFileTest, SetAsideKeepsContentAndNeverOverwritesAnEarlierBadFile) {
   EXPECT_NE(logged.back().find("playerData.json.bad.2"), std::string::npos);
 
   EXPECT_FALSE(wf::AtomicFile::SetAside(temp.Path() / "missing"));
+}
+
+// A crash after each step of a write: the process stops dead there (no clean-up, no flush),
+// as a kill -9 would stop it. The target must hold the old or the new content whole, and the
+// next start removes what the dead writer left.
+wf::AtomicFile::Step crashAfter;
+
+void CrashAt(wf::AtomicFile::Step step) {
+  if (step == crashAfter) ::_exit(0);
+}
+
+TEST_F(AtomicFileTest, AWriteStoppedAfterAnyStepLeavesTheOldOrTheNewFileWhole) {
+  using Step = wf::AtomicFile::Step;
+  const struct {
+    Step step;
+    const char* name;
+    bool newContent;
+  } cases[] = {
+      {Step::TemporaryWritten, "temporary written", false},
+      {Step::TemporarySynced, "temporary synced", false},
+      {Step::Renamed, "renamed", true},
+      {Step::FolderSynced, "folder synced", true},
+  };
+  const std::string oldBytes = "old " + std::string(5000, 'o');
+  const std::string newBytes = "new " + std::string(9000, 'n');
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = temp.Path() / c.name / "playerData.json";
+    ASSERT_TRUE(wf::AtomicFile::Write(path, oldBytes));
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      crashAfter = c.step;
+      wf::AtomicFile::SetStepObserver(CrashAt);
+      wf::AtomicFile::Write(path, newBytes);
+      ::_exit(1);  // not reached: the observer stops the write
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the write never reached this step";
+
+    EXPECT_EQ(Slurp(path), c.newContent ? newBytes : oldBytes);
+    const std::size_t leftOver = Names(path.parent_path()).size() - 1;
+    EXPECT_EQ(leftOver, c.newContent ? 0u : 1u);
+    EXPECT_EQ(wf::AtomicFile::RemoveStaleTemporaries(path), static_cast<int>(leftOver));
+    EXPECT_EQ(Names(path.parent_path()), std::vector<std::string>{"playerData.json"});
+    EXPECT_EQ(Slurp(path), c.newContent ? newBytes : oldBytes);
+  }
+}
+
+TEST_F(AtomicFileTest, OnlyTemporariesOfWritersNoLongerRunningAreRemoved) {
+  const fs::path path = temp.Path() / "prefs.json";
+  ASSERT_TRUE(wf::AtomicFile::Write(path, "{}"));
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+
+  const std::string dead = "prefs.json.tmp." + std::to_string(gone) + ".3";
+  const std::string live = "prefs.json.tmp." + std::to_string(::getpid()) + ".0";
+  const std::vector<std::string> kept = {"other.json.tmp." + std::to_string(gone) + ".1", "prefs.json",
+                                         "prefs.json.bad", "prefs.json.tmp.x.1", live};
+  for (const std::string& name : kept) {
+    if (name != "prefs.json") std::ofstream(temp.Path() / name) << "keep";
+  }
+  std::ofstream(temp.Path() / dead) << "half";
+
+  EXPECT_EQ(wf::AtomicFile::RemoveStaleTemporaries(path), 1);
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(temp.Path()), expected);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "platform/storage/Json.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <limits>
 
 #include <vector>
 
@@ -93,6 +98,101 @@ TEST(Json, WrongTypesAndNonObjectsThrow) {
   for (const char* text : cases) {
     EXPECT_THROW(wf::FromJson<Shop>(text), nlohmann::json::exception) << text;
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct Gauge {
+  int count = 0;
+  std::int64_t guid = 0;
+  float level = 0;
+  std::array<float, 2> pos{0, 0};
+  std::vector<float> marks;
+  std::vector<bool> flags;
+  WF_JSON_RECORD(Gauge, count, guid, level, pos, marks, flags)
+};
+
+struct Panel {
+  std::vector<Gauge> gauges;
+  WF_JSON_RECORD(Panel, gauges)
+};
+
+std::string ReadError(std::string_view text) {
+  try {
+    wf::FromJson<Panel>(text);
+  } catch (const wf::JsonReadError& e) {
+    return e.what();
+  }
+  return "read";
+}
+
+TEST(JsonReader, NumbersAreReadOnlyWhenTheyFitTheirField) {
+  const Panel panel = wf::FromJson<Panel>(
+      R"({"gauges":[{"count":3.9,"guid":-9007199254740993,"level":1e38,"pos":[1,-2.5],"marks":[0,1e-3],"flags":[true,false]}]})");
+  ASSERT_EQ(panel.gauges.size(), 1u);
+  EXPECT_EQ(panel.gauges[0].count, 3);
+  EXPECT_EQ(panel.gauges[0].guid, -9007199254740993LL);
+  EXPECT_EQ(panel.gauges[0].level, 1e38f);
+  EXPECT_EQ(panel.gauges[0].pos[1], -2.5f);
+  EXPECT_EQ(panel.gauges[0].flags, (std::vector<bool>{true, false}));
+
+  // Each error names the record path and the value that did not fit.
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {R"({"gauges":[{"count":-2147483649.5}]})", "Panel.gauges[0].count: -2147483649.5 is outside"},
+      {R"({"gauges":[{"count":1e20}]})", "Panel.gauges[0].count: 1e+20 is outside [-2147483648, 2147483647]"},
+      {R"({"gauges":[{"count":2147483648}]})", "Panel.gauges[0].count: 2147483648 is outside"},
+      {R"({"gauges":[{"count":"3"}]})", "Panel.gauges[0].count: expected a whole number, found \"3\""},
+      {R"({"gauges":[{"count":null}]})", "Panel.gauges[0].count: expected a whole number, found null"},
+      {R"({"gauges":[{"guid":18446744073709551615}]})", "Panel.gauges[0].guid: 18446744073709551615 is outside"},
+      {R"({"gauges":[{"guid":9.3e18}]})", "Panel.gauges[0].guid: 9.3e+18 is outside"},
+      {R"({"gauges":[{},{"level":1e39}]})", "Panel.gauges[1].level: 1e+39 is outside"},
+      {R"({"gauges":[{"level":true}]})", "Panel.gauges[0].level: expected a number, found true"},
+      {R"({"gauges":[{"pos":[1]}]})", "Panel.gauges[0].pos: expected a list of 2, found [1]"},
+      {R"({"gauges":[{"marks":[0,-1e300]}]})", "Panel.gauges[0].marks[1]: -1e+300 is outside"},
+      {R"({"gauges":[{"flags":[true,1]}]})", "Panel.gauges[0].flags[1]: expected true or false, found 1"},
+      {R"({"gauges":[7]})", "Panel.gauges[0]: expected an object, found 7"},
+      {R"({"gauges":{}})", "Panel.gauges: expected a list, found {}"},
+      {R"([])", "Panel: expected an object, found []"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THAT(ReadError(c.text), ::testing::StartsWith(c.error)) << c.text;
+  }
+}
+
+TEST(JsonReader, AFieldWithItsOwnRangeRejectsValuesOutsideIt) {
+  const wf::Json doc = wf::Json::parse(R"({"day":100001,"time":-0.5,"rank":12})");
+  int day = 4;
+  float time = 1;
+  int rank = 0;
+  EXPECT_THROW(wf::JsonReader::Field(doc, "Run", "day", day, 0, 100000), wf::JsonReadError);
+  EXPECT_EQ(day, 4);
+  EXPECT_THROW(wf::JsonReader::Field(doc, "Run", "time", time, 0.0f, 240.0f), wf::JsonReadError);
+  wf::JsonReader::Field(doc, "Run", "rank", rank, 1, 100);
+  EXPECT_EQ(rank, 12);
+  int absent = 9;
+  wf::JsonReader::Field(doc, "Run", "absent", absent, 0, 1);
+  EXPECT_EQ(absent, 9);
+  EXPECT_EQ(wf::JsonReader::Number<int>(doc["rank"], "Run", "rank", 0, 12), 12);
+}
+
+TEST(JsonReader, NonFiniteFloatsAreWrittenAsFiniteValuesThatReadBackTheSame) {
+  Gauge gauge;
+  gauge.level = std::numeric_limits<float>::infinity();
+  gauge.pos = {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()};
+  gauge.marks = {std::numeric_limits<float>::infinity(), 0.35f};
+  const std::string text = wf::ToJson(gauge);
+  EXPECT_EQ(text.find("null"), std::string::npos) << text;
+  const Gauge back = wf::FromJson<Gauge>(text);
+  EXPECT_EQ(back.level, std::numeric_limits<float>::max());
+  EXPECT_EQ(back.pos[0], 0.0f);
+  EXPECT_EQ(back.pos[1], std::numeric_limits<float>::lowest());
+  EXPECT_EQ(back.marks[1], 0.35f);
+  EXPECT_EQ(wf::ToJson(back), text);
 }
 
 }  // namespace

@@ -132,10 +132,6 @@ TEST_F(PrefsTest, UnreadableFileIsSetAsideLoggedAndStoreStartsEmpty) {
       "[1, 2]",
       "\"text\"",
       R"({"gameLang": 1, "broken": )",
-      R"({"gameLang": [1]})",
-      R"({"gameLang": null})",
-      R"({"vip": true})",
-      R"({"big": 4294967296})",
       "{\"userName\": \"\xff\"}",
   };
   for (const char* content : cases) {
@@ -157,6 +153,34 @@ TEST_F(PrefsTest, UnreadableFileIsSetAsideLoggedAndStoreStartsEmpty) {
     EXPECT_EQ(Slurp(fs::path(file) += ".bad"), content);
     fs::remove(file);
   }
+}
+
+TEST_F(PrefsTest, AWronglyTypedValueCostsOnlyItsOwnKey) {
+  const std::string content =
+      R"({"gameMusic": [1, 2], "gameData": "{\"time\":3.5,\"day\":2}", "gameLang": null, "vip": true,)"
+      R"( "big": 4294967296, "cardScale": 1e39, "gameSoundFX": -7.5, "adTime": "0", "n": 3})";
+  Put(file, content);
+  logged.clear();
+
+  EXPECT_TRUE(wf::Prefs::Load(file));
+  EXPECT_FALSE(fs::exists(fs::path(file) += ".bad"));
+  EXPECT_EQ(wf::Prefs::GetString("gameData"), R"({"time":3.5,"day":2})");
+  EXPECT_EQ(wf::Prefs::GetFloat("gameSoundFX"), -7.5f);
+  EXPECT_EQ(wf::Prefs::GetString("adTime"), "0");
+  EXPECT_EQ(wf::Prefs::GetInt("n"), 3);
+  for (const char* dropped : {"gameMusic", "gameLang", "vip", "big", "cardScale"}) {
+    EXPECT_FALSE(wf::Prefs::HasKey(dropped)) << dropped;
+    EXPECT_TRUE(Logged(std::string("\"") + dropped + "\"")) << dropped;
+  }
+  EXPECT_EQ(wf::Prefs::GetFloat("cardScale", 0.35f), 0.35f);
+
+  // Nothing is written until a change; the change writes what was kept.
+  EXPECT_EQ(Slurp(file), content);
+  wf::Prefs::SetInt("gameLang", 1);
+  EXPECT_TRUE(wf::Prefs::Load(file));
+  EXPECT_EQ(wf::Prefs::GetString("gameData"), R"({"time":3.5,"day":2})");
+  EXPECT_EQ(wf::Prefs::GetInt("gameLang"), 1);
+  EXPECT_FALSE(wf::Prefs::HasKey("gameMusic"));
 }
 
 TEST_F(PrefsTest, FailedWriteKeepsTheChangeAndSaveRetries) {
