@@ -18,7 +18,7 @@ build: deps
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: build
-	$(RELEASE_DIR)/app/wrenfold $(ARGS)
+	@bash scripts/run-with-cloud.sh $(RELEASE_DIR) $(ARGS)
 
 test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DWF_SANITIZE=ON

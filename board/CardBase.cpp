@@ -9,6 +9,7 @@
 #include "board/CraftEngine.h"
 #include "board/MainGame.h"
 #include "core/BusinessData.h"
+#include "core/CardIds.h"
 #include "core/CardType.h"
 #include "core/CharacterData.h"
 #include "core/GameManager.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr int kShopCard = 139;
 constexpr float kFollowRate = 15.0f;
 constexpr float kPushAlone = 10.0f;
 constexpr float kPushCarrying = 6.0f;
@@ -100,7 +100,7 @@ void CardBase::DrawText() {
 }
 
 void CardBase::UpdateOtherInfo() {
-  if (cData == nullptr || cData->id != kShopCard) return;
+  if (cData == nullptr || cData->id != CardIds::Merchant) return;
   const BusinessData* shop = GetBusinessData();
   const CardGoods* goods = nullptr;
   if (shop != nullptr && shop->currIdx >= 0 && static_cast<std::size_t>(shop->currIdx) < shop->goods.size()) {
@@ -290,7 +290,7 @@ void CardBase::NewDayStart() {
   BusinessData* shop = GetBusinessData();
   MainGame* board = MainGame::Instance;
   if (shop == nullptr || board == nullptr) return;
-  shop->EveryDayRefresh(board->Day(), board->equipmentRandom.get());
+  shop->EveryDayRefresh(board->GetDay(), board->equipmentRandom.get());
   UpdateOtherInfo();
 }
 

@@ -8,6 +8,7 @@
 #include "board/CardBase.h"
 #include "board/MainGame.h"
 #include "core/BusinessData.h"
+#include "core/CardIds.h"
 #include "core/CardType.h"
 #include "core/CharacterData.h"
 #include "core/GameManager.h"
@@ -153,13 +154,13 @@ void CardDraggable::ForceStopDrag() {
 void CardDraggable::PlaySFX() {
   if (SoundManager::Instance == nullptr || currentCard == nullptr || currentCard->cData == nullptr) return;
   switch (currentCard->cData->id) {
-    case 92:
+    case CardIds::WildCat:
       SoundManager::Instance->PlayEffect("Sound/Cat meows.wav", 1.0f);
       break;
-    case 96:
+    case CardIds::SmallPotion:
       SoundManager::Instance->PlayEffect("Sound/bottle-clink-101000.mp3", 1.0f);
       break;
-    case 171:
+    case CardIds::Construct:
       SoundManager::Instance->PlayEffect("Sound/robot_footstep.mp3", 1.0f);
       break;
     default:

@@ -40,7 +40,7 @@ CardBase* CardPlacement::CreateNewCardById(int id, wf::Vec3 wPos, bool spawn, in
   std::shared_ptr<CardData> data;
   switch (static_cast<CardType>(record.type)) {
     case CardType::Businessman: {
-      data = std::make_shared<BusinessData>(id, board.Day(), board.equipmentRandom.get());
+      data = std::make_shared<BusinessData>(id, board.GetDay(), board.equipmentRandom.get());
       data->quality = 0;
       break;
     }

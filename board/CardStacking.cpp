@@ -5,6 +5,7 @@
 #include "board/CardBase.h"
 #include "board/CardDraggable.h"
 #include "board/MainGame.h"
+#include "core/CardIds.h"
 #include "core/CardType.h"
 #include "core/CharacterData.h"
 #include "core/Numbers.h"
@@ -35,7 +36,7 @@ bool CardStacking::CanStacked(const CardBase* upCard, CardBase* downCard, CardBa
     case CardType::Player:
       return true;
     case CardType::Material:
-      return placedOnWork() || (top == CardType::Enemy && realCard->cData->id == 92 && upCard->cData->id == 90);
+      return placedOnWork() || (top == CardType::Enemy && realCard->cData->id == CardIds::WildCat && upCard->cData->id == CardIds::DriedFish);
     case CardType::Enemy:
       return top == CardType::Enemy;
     case CardType::Consumable:
@@ -71,13 +72,6 @@ std::vector<CardBase*> CardStacking::GetNearbyCards(const CardBase* card) const 
     if (rect.Overlaps(root->WorldRect())) nearby.push_back(root);
   }
   return nearby;
-}
-
-void CardStacking::ApplyRepulsionForces(CardBase* card) {
-  const std::vector<CardBase*> nearby = GetNearbyCards(card);
-  std::optional<wf::Rect> last;
-  if (!nearby.empty()) last = nearby.back()->WorldRect();
-  Repel(card, card->WorldRect(), last);
 }
 
 void CardStacking::PushApart() {

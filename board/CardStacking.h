@@ -19,8 +19,8 @@ class CardStacking {
   int MaxStackedCards() const;
   void DisplayCardCanStacked(CardBase* card);
   std::vector<CardBase*> GetNearbyCards(const CardBase* card) const;
-  void ApplyRepulsionForces(CardBase* card);
-  // The push-apart of every root not being dragged, in allCards order.
+  // The push-apart of every root not being dragged, in allCards order: each moves away from the
+  // last root it overlaps and back into the card area.
   void PushApart();
 
  private:

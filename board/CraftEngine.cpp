@@ -12,6 +12,7 @@
 #include "core/CraftingRecipe.h"
 #include "core/GameManager.h"
 #include "core/Numbers.h"
+#include "core/RecipeLogic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Slider.h"
@@ -29,9 +30,6 @@ constexpr int kParentId = 1;
 constexpr int kParentType = 2;
 constexpr int kTypeAnywhere = 3;
 constexpr int kIdAnywhere = 4;
-
-// The battle starts at the match itself and shows no bar.
-constexpr int kBattleLogic = 4;
 
 bool Holds(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
@@ -121,7 +119,7 @@ void CraftEngine::Craft(CardBase& card) {
   // The value is kept: a craft stopped earlier on this stack resumes where it was.
   card.slider->SetRange(0.0f, recipe->costTime);
   card.OnInteractComplete = nullptr;
-  if (recipe->logic == kBattleLogic) {
+  if (recipe->logic == static_cast<int>(RecipeLogic::Battle)) {
     // The whole stack, this card included, fights the battle keyed by this card once the board
     // runs battles; no bar remains.
     StopCraft(card);

@@ -10,6 +10,7 @@
 #include "board/MainGame.h"
 #include "core/BusinessData.h"
 #include "core/Card.h"
+#include "core/CardIds.h"
 #include "core/CardType.h"
 #include "core/CharacterData.h"
 #include "core/EquipmentData.h"
@@ -24,17 +25,6 @@
 #include "presentation/UIManager.h"
 
 namespace {
-
-constexpr int kLastLogic = 20;
-constexpr int kBattleLogic = 4;
-
-// Fixed card ids of the configuration.
-constexpr int kCurrencyCard = 12;
-constexpr int kLevelGift = 31;
-constexpr int kEvolutionGift = 115;
-constexpr int kFirstChestContent = 101;
-constexpr int kChestKinds = 13;
-constexpr int kOtherChestContent = 2;
 
 constexpr int kDefaultUseLimit = 3;
 constexpr int kLevelsPerEvolution = 5;
@@ -71,43 +61,62 @@ float Strength(const CharacterData& character) {
 
 }  // namespace
 
+const std::array<CraftOutcomes::Handler, kRecipeLogicCount> CraftOutcomes::kHandlers = [] {
+  std::array<Handler, kRecipeLogicCount> handlers{};
+  const auto set = [&handlers](RecipeLogic logic, Handler handler) {
+    handlers[static_cast<std::size_t>(logic)] = handler;
+  };
+  set(RecipeLogic::Draw, &CraftOutcomes::Draw);
+  set(RecipeLogic::ConsumeAndDraw, &CraftOutcomes::ConsumeAndDraw);
+  set(RecipeLogic::LimitedUse, &CraftOutcomes::LimitedUse);
+  set(RecipeLogic::ConsumeAndCreate, &CraftOutcomes::ConsumeAndCreate);
+  set(RecipeLogic::Equip, &CraftOutcomes::Equip);
+  set(RecipeLogic::Experience, &CraftOutcomes::Experience);
+  set(RecipeLogic::LearnSkill, &CraftOutcomes::LearnSkill);
+  set(RecipeLogic::Transform, &CraftOutcomes::Transform);
+  set(RecipeLogic::RecipeGuide, &CraftOutcomes::RecipeGuide);
+  set(RecipeLogic::UseWithDrops, &CraftOutcomes::UseWithDrops);
+  set(RecipeLogic::Tame, &CraftOutcomes::Tame);
+  set(RecipeLogic::Health, &CraftOutcomes::Health);
+  set(RecipeLogic::Explore, &CraftOutcomes::Explore);
+  set(RecipeLogic::AttributeAffix, &CraftOutcomes::AttributeAffix);
+  set(RecipeLogic::EquipmentSlot, &CraftOutcomes::EquipmentSlot);
+  set(RecipeLogic::PayShop, &CraftOutcomes::PayShop);
+  set(RecipeLogic::FightForReward, &CraftOutcomes::FightForReward);
+  set(RecipeLogic::Sale, &CraftOutcomes::Sale);
+  set(RecipeLogic::OpenChest, &CraftOutcomes::OpenChest);
+  set(RecipeLogic::MergeCharacters, &CraftOutcomes::MergeCharacters);
+  return handlers;
+}();
+
 bool CraftOutcomes::Held::Live() const {
-  return card != nullptr && card->cData == data && card->GetGameObject()->IsActiveInHierarchy();
+  const CardBase* object = card.Get();
+  return object != nullptr && object->cData == data && object->GetGameObject()->IsActiveInHierarchy();
 }
 
 CraftOutcomes::CraftOutcomes(CraftingRecipe recipe, CardBase* card, const std::vector<CardBase*>& lockCards)
-    : recipe(std::move(recipe)), x{card, card->cData} {
+    : recipe(std::move(recipe)), x{card, card->cData}, origin(card->WorldPosition()) {
   for (CardBase* lock : lockCards) this->lockCards.push_back({lock, lock->cData});
 }
 
-bool CraftOutcomes::HasOutcome(int logic) { return logic >= 0 && logic <= kLastLogic && logic != kBattleLogic; }
+bool CraftOutcomes::HasOutcome(int logic) {
+  return logic >= 0 && logic < kRecipeLogicCount && kHandlers[static_cast<std::size_t>(logic)] != nullptr;
+}
+
+CardBase& CraftOutcomes::Crafter() const {
+  CardBase* card = x.card.Get();
+  if (card == nullptr) throw std::invalid_argument("the crafting card is gone");
+  return *card;
+}
+
+void CraftOutcomes::TakeOrigin() {
+  if (const CardBase* card = x.card.Get()) origin = card->WorldPosition();
+}
 
 void CraftOutcomes::Run() {
-  origin = x.card->WorldPosition();
+  TakeOrigin();
   try {
-    switch (recipe.logic) {
-      case 0: Draw(); break;
-      case 1: ConsumeAndDraw(); break;
-      case 2: LimitedUse(); break;
-      case 3: ConsumeAndCreate(); break;
-      case 5: Equip(); break;
-      case 6: Experience(); break;
-      case 7: LearnSkill(); break;
-      case 8: Transform(); break;
-      case 9: RecipeGuide(); break;
-      case 10: UseWithDrops(); break;
-      case 11: Tame(); break;
-      case 12: Health(); break;
-      case 13: Explore(); break;
-      case 14: AttributeAffix(); break;
-      case 15: EquipmentSlot(); break;
-      case 16: PayShop(); break;
-      case 17: FightForReward(); break;
-      case 18: Sale(); break;
-      case 19: OpenChest(); break;
-      case 20: MergeCharacters(); break;
-      default: break;
-    }
+    if (HasOutcome(recipe.logic)) (this->*kHandlers[static_cast<std::size_t>(recipe.logic)])();
   } catch (const std::out_of_range& error) {
     wf::Log::Error("Recipe " + std::to_string(recipe.id) + " cannot complete: " + error.what());
   } catch (const std::invalid_argument& error) {
@@ -141,13 +150,13 @@ void CraftOutcomes::CraftAgain(const Held& held) const {
 CardBase* CraftOutcomes::Create(int id, int quality) const { return Board().CreateNewCardById(id, origin, true, quality); }
 
 void CraftOutcomes::Draw() {
-  x.card->GetNewCard(recipe.resultItems, recipe.resultChance);
+  Crafter().GetNewCard(recipe.resultItems, recipe.resultChance);
   CraftAgain(x);
 }
 
 void CraftOutcomes::ConsumeAndDraw() {
   RemoveLockCards();
-  x.card->GetNewCard(recipe.resultItems, recipe.resultChance);
+  Crafter().GetNewCard(recipe.resultItems, recipe.resultChance);
   CraftAgain(x);
 }
 
@@ -204,11 +213,11 @@ void CraftOutcomes::Experience() {
   } else {
     Play("Sound/Powerup upgrade 21.wav");
     if (character.isMain) {
-      for (int i = 0; i < levels; ++i) Create(kLevelGift, 0);
+      for (int i = 0; i < levels; ++i) Create(CardIds::LevelGift, 0);
       const int due = std::max(0, static_cast<int>(std::floor(static_cast<double>(character.lv) / kLevelsPerEvolution)) -
                                       character.evolution);
       for (int i = 0; i < due; ++i) {
-        Create(kEvolutionGift, 0);
+        Create(CardIds::EvolutionTome, 0);
         character.evolution += 1;
       }
     }
@@ -262,7 +271,7 @@ void CraftOutcomes::UseWithDrops() {
   float& uses = source.data->values.at(0);
   uses += 1.0f;
   if (uses >= static_cast<float>(limit)) RemoveLockCards();
-  x.card->GetNewCard(record.values2, record.values3);
+  Crafter().GetNewCard(record.values2, record.values3);
   CraftAgain(x);
 }
 
@@ -325,7 +334,7 @@ void CraftOutcomes::Explore() {
       break;
     }
   }
-  const int quality = board.GetRandomQuality(BusinessData::GetDynamicQualityProb(board.Day(), kPrizeQualityBase));
+  const int quality = board.GetRandomQuality(BusinessData::GetDynamicQualityProb(board.GetDay(), kPrizeQualityBase));
   Create(prize, quality);
   CraftAgain(x);
 }
@@ -366,7 +375,7 @@ void CraftOutcomes::PayShop() {
     shop->payMoney = 0;
     shop->debt = 0;
     Create(offer.cid, offer.quality);
-    for (int i = 0; i < change; ++i) Create(kCurrencyCard, 0);
+    for (int i = 0; i < change; ++i) Create(CardIds::Coin, 0);
   }
   if (shopCard.Live()) shopCard.card->UpdateOtherInfo();
   CraftAgain(shopCard);
@@ -379,7 +388,7 @@ void CraftOutcomes::FightForReward() {
 }
 
 void CraftOutcomes::FightVictory() {
-  origin = x.card->WorldPosition();
+  TakeOrigin();
   try {
     const Held& source = L0();
     const int reward = TruncToInt(Record(source.data->id).values.at(0));
@@ -395,7 +404,7 @@ void CraftOutcomes::FightVictory() {
 void CraftOutcomes::Sale() {
   const int count = TruncToInt(std::ceil(std::pow(2.0f, static_cast<float>(x.data->quality))));
   Consume(x);
-  for (int i = 0; i < count; ++i) Create(kCurrencyCard, 0);
+  for (int i = 0; i < count; ++i) Create(CardIds::Coin, 0);
   if (!lockCards.empty()) CraftAgain(lockCards.front());
 }
 
@@ -404,7 +413,7 @@ void CraftOutcomes::OpenChest() {
   const std::vector<float>& values = Record(chest.data->id).values;
   if (values.empty()) throw std::out_of_range("the chest names no kind");
   const int kind = TruncToInt(values.back());
-  const int content = kind >= 0 && kind < kChestKinds ? kFirstChestContent + kind : kOtherChestContent;
+  const int content = kind >= 0 && kind < CardIds::ChestKinds ? CardIds::FirstElixir + kind : CardIds::ChestFallback;
   const int quality = Board().GetRandomQuality(kChestQualityOdds);
   Create(content, quality);
   Consume(x);

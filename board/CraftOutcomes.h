@@ -5,14 +5,19 @@
 // crafting card, changes the data of the cards it names, plays its sound and, for most logics,
 // crafts again so that the stack keeps producing.
 //
-// Cards are pooled objects: a card captured here may have left the board while the bar ran,
-// and its object may even carry another card by now. Such a card is neither consumed nor asked
-// to craft again; changes meant for it land on the data it had, which is off the board.
+// An outcome may run long after the match (when the bar is full, or at a battle's victory), so
+// it owns what it reads: a copy of the recipe, each card's data, and the cards by weak reference.
+// Cards are pooled objects: a card captured here may have left the board meanwhile, and its
+// object may even carry another card by now. Such a card is neither consumed nor asked to craft
+// again; changes meant for it land on the data it had, which is off the board.
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "core/CraftingRecipe.h"
+#include "core/RecipeLogic.h"
 #include "platform/math/Vec.h"
+#include "platform/scene/ObjectRef.h"
 
 class CardBase;
 class CardData;
@@ -22,8 +27,8 @@ class CraftOutcomes {
  public:
   CraftOutcomes(CraftingRecipe recipe, CardBase* card, const std::vector<CardBase*>& lockCards);
 
-  // Whether a logic number has an outcome to run when the bar is full: 0 to 20 but 4, the
-  // battle that starts at the match itself.
+  // Whether a logic number has an outcome to run when the bar is full: every RecipeLogic but
+  // Battle, which starts at the match itself.
   static bool HasOutcome(int logic);
 
   // Runs the outcome of the recipe's logic. Configuration that does not fit the recipe (a
@@ -36,32 +41,36 @@ class CraftOutcomes {
  private:
   // A captured card with the data it held at the match.
   struct Held {
-    CardBase* card = nullptr;
+    wf::ObjectRef<CardBase> card;
     std::shared_ptr<CardData> data;
     // Still on the board as the same card.
     bool Live() const;
   };
 
-  void Draw();              // 0
-  void ConsumeAndDraw();    // 1
-  void LimitedUse();        // 2
-  void ConsumeAndCreate();  // 3
-  void Equip();             // 5
-  void Experience();        // 6
-  void LearnSkill();        // 7
-  void Transform();         // 8
-  void RecipeGuide();       // 9
-  void UseWithDrops();      // 10
-  void Tame();              // 11
-  void Health();            // 12
-  void Explore();           // 13
-  void AttributeAffix();    // 14
-  void EquipmentSlot();     // 15
-  void PayShop();           // 16
-  void FightForReward();    // 17
-  void Sale();              // 18
-  void OpenChest();         // 19
-  void MergeCharacters();   // 20
+  using Handler = void (CraftOutcomes::*)();
+  // The handler of each RecipeLogic, by its number; none for Battle.
+  static const std::array<Handler, kRecipeLogicCount> kHandlers;
+
+  void Draw();
+  void ConsumeAndDraw();
+  void LimitedUse();
+  void ConsumeAndCreate();
+  void Equip();
+  void Experience();
+  void LearnSkill();
+  void Transform();
+  void RecipeGuide();
+  void UseWithDrops();
+  void Tame();
+  void Health();
+  void Explore();
+  void AttributeAffix();
+  void EquipmentSlot();
+  void PayShop();
+  void FightForReward();
+  void Sale();
+  void OpenChest();
+  void MergeCharacters();
 
   const Held& L0() const;
   CharacterData& CharacterOf(const Held& held) const;
@@ -70,9 +79,13 @@ class CraftOutcomes {
   void CraftAgain(const Held& held) const;
   CardBase* Create(int id, int quality) const;
 
+  // The crafting card; its object is live when the bar fills, but may be gone by a victory.
+  CardBase& Crafter() const;
+  // Where created cards start: the crafting card's world position, taken anew when it is live.
+  void TakeOrigin();
+
   CraftingRecipe recipe;
   Held x;
   std::vector<Held> lockCards;
-  // Where created cards start: the crafting card's world position when the outcome runs.
   wf::Vec3 origin;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/CardBase.h"
+#include "core/CardIds.h"
 #include "core/CharacterData.h"
 #include "core/GameManager.h"
 #include "core/PPKey.h"
@@ -53,7 +54,7 @@ void MainGame::Init(const ViewArgs& args) {
       if (UIManager* ui = Ui()) ui->CreatePopupView(View::GameMenu);
       return;
     }
-    mainGameData = MainGameData(kMainCharacterCard, {});
+    mainGameData = MainGameData(CardIds::Hero, {});
   }
   equipmentRandom = std::make_unique<SeedRandom>(mainGameData.rndSeed, mainGameData.rndTimes);
 
@@ -124,7 +125,7 @@ std::vector<CardBase*> MainGame::FindCardByFunc(const MyFilter& filter) const {
   return found;
 }
 
-float MainGame::GetRealTime() const { return GetGameTime() + static_cast<float>(Day() * oneDayLength); }
+float MainGame::GetRealTime() const { return GetGameTime() + static_cast<float>(GetDay() * oneDayLength); }
 
 int MainGame::GetRandomQuality(const std::vector<float>& odds) {
   return GameManager::GetRandomQuality(odds, equipmentRandom.get());

@@ -24,6 +24,7 @@
 #include "board/CardStacking.h"
 #include "board/DeveloperConsole.h"
 #include "board/RunStorage.h"
+#include "core/CardIds.h"
 #include "core/MainGameData.h"
 #include "core/SeedRandom.h"
 #include "platform/event/Event.h"
@@ -50,7 +51,6 @@ class MainGame : public PopUpView, public PausableBoard {
 
   static constexpr float kNightStart = 0.618f;
   static constexpr float kNightMaskAlpha = 0.3f;
-  static constexpr int kMainCharacterCard = 16;
   static inline const std::string& kBadGameDataKey = RunStorage::kBadGameDataKey;
 
   // Template links and values.
@@ -105,7 +105,8 @@ class MainGame : public PopUpView, public PausableBoard {
   bool IsNight() const { return clock.IsNight(); }
   // Shows the moon or the sun, fades the night tint and plays the owl or the rooster.
   void SetIsNight(bool value) { clock.SetIsNight(value); }
-  int Day() const { return clock.Day(); }
+  // The day index, from 0.
+  int GetDay() const { return clock.Day(); }
   // Shows the day number (day + 1) in the day label.
   void SetDay(int value) { clock.SetDay(value); }
 
@@ -126,7 +127,6 @@ class MainGame : public PopUpView, public PausableBoard {
   void SetTimeScale() { clock.SetTimeScale(); }
   // Every card on the board whose data pass the filter, the last root's top card first.
   std::vector<CardBase*> FindCardByFunc(const MyFilter& filter) const;
-  int GetDay() const { return clock.Day(); }
   // Game seconds since the run began.
   float GetRealTime() const;
   // An index drawn over the odds with the run's seeded generator.
@@ -173,8 +173,6 @@ class MainGame : public PopUpView, public PausableBoard {
   void DisplayCardCanStacked(CardBase* card) { stacking.DisplayCardCanStacked(card); }
   // Roots overlapping the card, in allCards order; roots being dragged are left out.
   std::vector<CardBase*> GetNearbyCards(const CardBase* card) const { return stacking.GetNearbyCards(card); }
-  // One push-apart step for a root: away from the last overlapping root and back into the card area.
-  void ApplyRepulsionForces(CardBase* card) { stacking.ApplyRepulsionForces(card); }
 
  private:
   bool MenuExists() const;

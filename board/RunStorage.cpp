@@ -7,10 +7,10 @@
 #include "board/CardBase.h"
 #include "board/MainGame.h"
 #include "core/BusinessData.h"
+#include "core/CardIds.h"
 #include "core/CardType.h"
 #include "core/CharacterData.h"
 #include "core/GameManager.h"
-#include "core/Language.h"
 #include "core/LanguageManager.h"
 #include "core/PPKey.h"
 #include "platform/services/Log.h"
@@ -20,6 +20,8 @@
 #include "presentation/UIManager.h"
 
 namespace {
+
+constexpr int kRunSetAsideRemind = 24;
 
 // A run whose every card the configuration knows; otherwise the first unknown card's id.
 std::optional<int> UnknownCard(const MainGameData& run) {
@@ -46,7 +48,7 @@ std::optional<MainGameData> RunStorage::Open(const ViewArgs& args) {
     if (!args.empty()) {
       if (const auto* chosen = std::any_cast<std::vector<int>>(&args[0])) passives = *chosen;
     }
-    return MainGameData(MainGame::kMainCharacterCard, passives);
+    return MainGameData(CardIds::Hero, passives);
   }
   std::optional<MainGameData> run = MainGameData::Parse(text);
   if (!run) {
@@ -68,14 +70,16 @@ void RunStorage::SetAside(const std::string& text, const std::string& reason) {
                  key + "\"");
   wf::Prefs::SetString(key, text);
   wf::Prefs::DeleteKey(PPKey::gameData);
-  const bool chinese = GameManager::instance == nullptr || GameManager::instance->languageManager == nullptr ||
-                       GameManager::instance->languageManager->languageId == 0;
-  UIManager::Remind(chinese ? "存档无法读取，已另行保存" : "The saved run could not be read; a copy has been kept");
+  GameManager* root = GameManager::instance;
+  if (root != nullptr && root->uIManager != nullptr && root->languageManager != nullptr &&
+      !root->languageManager->datas.empty()) {
+    root->uIManager->CreateRemindBoard(kRunSetAsideRemind, "");
+  }
 }
 
 void RunStorage::Save(MainGame& board) {
   MainGameData& run = board.mainGameData;
-  run.day = board.Day();
+  run.day = board.GetDay();
   run.time = board.GetGameTime();
   run.charDatas.clear();
   run.cardDatas.clear();

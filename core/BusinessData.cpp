@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CardIds.h"
 #include "core/GameManager.h"
 #include "core/Numbers.h"
 #include "core/SeedRandom.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kFixedOfferCard = 96;
 constexpr float kQualityShift[4] = {-0.5f, 0.3f, 0.15f, 0.05f};
 
 // A uniformly chosen position of the pool, or -1 when it is empty. A short pool is a content
@@ -58,7 +58,7 @@ void BusinessData::Refresh(int day, SeedRandom* seed) {
   const int position = PickPosition(card.values2, id);
   if (position >= 0) goods.emplace_back(TruncToInt(card.values2[static_cast<std::size_t>(position)]), 1, 3, 4);
 
-  goods.emplace_back(kFixedOfferCard, 99, 0, 2);
+  goods.emplace_back(CardIds::SmallPotion, 99, 0, 2);
 }
 
 void BusinessData::MoneyRefresh(int day, SeedRandom* seed) {

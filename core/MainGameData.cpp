@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "core/CardIds.h"
 #include "core/GameManager.h"
 #include "core/Language.h"
 #include "core/LanguageManager.h"
 #include "core/ScreenHooks.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
-
-namespace {
-
-constexpr int kFirstField = 15;
-constexpr int kStartingCard = 65;
-constexpr int kShop = 139;
-
-}  // namespace
 
 MainGameData::MainGameData(int cid, const std::vector<int>& passives) : rndSeed(wf::Clock::LocalTicks()) {
   CharacterData& main = charDatas.emplace_back(cid);
@@ -25,13 +18,13 @@ MainGameData::MainGameData(int cid, const std::vector<int>& passives) : rndSeed(
   main.isMain = true;
   main.quality = 2;
 
-  CardData& field = cardDatas.emplace_back(kFirstField);
+  CardData& field = cardDatas.emplace_back(CardIds::FirstField);
   field.pos = {200, 0};
-  CardData& starter = cardDatas.emplace_back(kStartingCard);
+  CardData& starter = cardDatas.emplace_back(CardIds::StartingBlade);
   starter.pos = {-400, 0};
   starter.quality = 3;
 
-  BusinessData& shop = businessDatas.emplace_back(kShop, 0, nullptr);
+  BusinessData& shop = businessDatas.emplace_back(CardIds::Merchant, 0, nullptr);
   shop.pos = {400, 0};
 }
 

@@ -24,9 +24,18 @@ wf::GameObject* GameObjPool::Get(wf::GameObject* parent) {
 void GameObjPool::Put(wf::GameObject* gameObj) {
   if (gameObj == nullptr || gameObj->IsDestroyed()) return;
   gameObj->SetActive(false);
-  gameObj->SetParent(wf::GameObject::Find("GameObjPool"));
+  gameObj->SetParent(Parent());
   const wf::ObjectRef<wf::GameObject> ref = gameObj;
   if (std::find(gameObjs.begin(), gameObjs.end(), ref) == gameObjs.end()) gameObjs.push_back(ref);
+}
+
+wf::GameObject* GameObjPool::Parent() {
+  wf::GameObject* found = parent.Get();
+  if (found == nullptr || found->IsDestroyed()) {
+    found = wf::GameObject::Find("GameObjPool");
+    parent = found;
+  }
+  return found;
 }
 
 void GameObjPool::Clear() {

@@ -84,7 +84,6 @@ void UIManager::Init() {
   viewPoolDic.clear();
   remindBoardPool = {};
   labelPool = {};
-  actorPool = {};
   buffPool = {};
   affixDesPool = {};
   uiCardPool = {};
@@ -309,5 +308,3 @@ GameLabel* UIManager::CreateLabel(std::string_view content, wf::Vec3 pos, GameLa
   label->Init(content, pos, type);
   return label;
 }
-
-wf::GameObject* UIManager::CreateActor(wf::GameObject* parent) { return TakeWidget(actorPool, actorPfb, parent); }

@@ -2,7 +2,7 @@
 // The pop-up view framework: the registry of screen templates (loaded once, by the label
 // "PopUpView", when every language pack has arrived), one pool per View, the four layers of the
 // interface and the pooled widgets every screen hands out (toasts, the press-and-hold tooltip,
-// floating labels, battle actors, buff icons, card pictures, set-bonus rows).
+// floating labels, buff icons, card pictures, set-bonus rows).
 //
 // Layers, bottom to top: battleParent (the board view, which therefore never counts as a
 // pop-up), gameInfoParent (floating labels), popupWindowParent (every other view; its own
@@ -51,8 +51,6 @@ class UIManager : public wf::Component {
   GameObjPool remindBoardPool;
   std::string labelPfb = "UI/GameLabel";
   GameObjPool labelPool;
-  std::string actorPfb = "Battle/Actor";
-  GameObjPool actorPool;
   std::string buffObj = "UI/BuffIcon";
   GameObjPool buffPool;
   std::string affixDesPfb = "UI/AffixDes";
@@ -122,9 +120,6 @@ class UIManager : public wf::Component {
   // or a new copy of labelPfb, initialised at once (GameLabel::Init) so it takes the outline
   // colour the latest conversion set. nullptr when the template is unknown.
   GameLabel* CreateLabel(std::string_view content, wf::Vec3 pos, GameLabelType type);
-
-  // A battle actor from its pool under parent (the battle initialises it).
-  wf::GameObject* CreateActor(wf::GameObject* parent);
 
   // The factories' pattern: an object from pool under parent when the pool has one, else a new
   // copy of the template there; nullptr when the template is unknown.

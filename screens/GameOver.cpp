@@ -63,13 +63,13 @@ void GameOver::DrawText() {
   uploadScore->SetText(texts.at(5));
   startEndlessClg->SetText(texts.at(6));
   gemTx->SetText(std::to_string(GetGem()) + GameLabel::ConvertUrlLabel(UrlLabel::Crystal));
-  dayNum->SetText(std::to_string(MainGame::Instance != nullptr ? MainGame::Instance->Day() + 1 : 1));
+  dayNum->SetText(std::to_string(MainGame::Instance != nullptr ? MainGame::Instance->GetDay() + 1 : 1));
 }
 
 int GameOver::GetGem() {
   const MainGame* board = MainGame::Instance;
   if (board == nullptr) return 0;
-  return GetGem(board->Day(), board->GetGameTime(), board->oneDayLength);
+  return GetGem(board->GetDay(), board->GetGameTime(), board->oneDayLength);
 }
 
 int GameOver::GetGem(int day, float gameTime, int oneDayLength) {
@@ -116,7 +116,7 @@ void GameOver::UploadRankScore() {
     wf::Log::Warning("No leaderboard service to send the score to");
     return;
   }
-  const int dayIndex = MainGame::Instance != nullptr ? MainGame::Instance->Day() : 0;
+  const int dayIndex = MainGame::Instance != nullptr ? MainGame::Instance->GetDay() : 0;
   const wf::ObjectRef<GameOver> self = this;
   scoreSender(RankScoreBody(dayIndex, nickname), [self](bool success) {
     GameOver* screen = self.Get();

@@ -5,6 +5,8 @@
 // nothing starts by itself), and the board view registered and ready to open.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -112,6 +114,9 @@ inline Language FixturePack(int id) {
   pack.cards[kShop] = id == 0 ? "行商" : "Merchant";
   pack.cards[kShortLived] = id == 0 ? "萤火" : "Firefly";
   pack.warning = id == 0 ? Language::Table{"提示", "确定", "取消"} : Language::Table{"Notice", "OK", "Cancel"};
+  // The toasts as shipped, for the board's own (a saved run set aside).
+  std::ifstream shipped(std::filesystem::path(WF_SOURCE_DIR) / (id == 0 ? "assets/lang/zh.json" : "assets/lang/en.json"));
+  pack.remind = wf::Json::parse(shipped).at("remind").get<Language::Table>();
   pack.affixInfo.assign(8, "");
   pack.affixInfo[3] = id == 0 ? "攻击{000}，暴击{100}" : "Attack {000}, critical {100}";
   return pack;

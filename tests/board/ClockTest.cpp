@@ -75,7 +75,7 @@ TEST_F(ClockTest, TheDayEndsBetweenTwoFrames) {
   EXPECT_NEAR(saved["time"].get<float>(), 120.2f, 1e-3f);
   EXPECT_EQ(saved["day"].get<int>(), 0);
   EXPECT_NEAR(board->GetGameTime(), 0.2f, 1e-3f);
-  EXPECT_EQ(board->Day(), 1);
+  EXPECT_EQ(board->GetDay(), 1);
   EXPECT_EQ(board->dayTx->GetText(), "第2天");
   EXPECT_FALSE(board->IsNight());
   EXPECT_EQ(shop->GetBusinessData()->refreshCount, 0) << "the shop restocked";
@@ -92,7 +92,7 @@ TEST_F(ClockTest, TheDayEndIsAnnouncedOnceRightAfterTheSave) {
   };
   std::vector<Seen> seen;
   const wf::Subscription subscription = board->clock.DayEnded.Subscribe([&] {
-    seen.push_back({SavedRun()["time"].get<float>(), board->Day(), board->GetGameTime()});
+    seen.push_back({SavedRun()["time"].get<float>(), board->GetDay(), board->GetGameTime()});
   });
   board->SetGameTime(119.9f);
   Frame(0.3f);
@@ -116,7 +116,7 @@ TEST_F(ClockTest, ADayEndSaveReplaysTheEndOfThatDay) {
   StepFrames(1);
   EXPECT_EQ(SavedRun()["day"].get<int>(), 3);
   EXPECT_GE(SavedRun()["time"].get<float>(), 120.2f);
-  EXPECT_EQ(board->Day(), 4);
+  EXPECT_EQ(board->GetDay(), 4);
   EXPECT_NEAR(board->GetGameTime(), 0.2f + 1.0f / 60.0f, 1e-3f);
 }
 

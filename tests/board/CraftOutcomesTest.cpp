@@ -457,9 +457,13 @@ TEST_F(CraftOutcomesTest, ALockCardThatLeftTheBoardIsNotConsumedAgain) {
   CardBase* newcomer = nullptr;
   for (int i = 0; i < 8 && newcomer != s[1]; ++i) newcomer = Place(kSword, {500, kTop.y});
   ASSERT_EQ(newcomer, s[1]);
+  // Taken now: a wrongly consumed newcomer's object would be handed on to the result.
+  const CardData* newcomerData = newcomer->cData.get();
+  const std::size_t swords = Cards(kSword).size();
   Tick(10);
   Land();
-  EXPECT_TRUE(OnBoard(newcomer->cData.get())) << "the card now in that object stays";
+  EXPECT_TRUE(OnBoard(newcomerData)) << "the card now in that object stays";
+  EXPECT_EQ(Cards(kSword).size(), swords);
   EXPECT_EQ(Cards(kMaterialC).size(), 1u);
 }
 

@@ -1,3 +1,6 @@
+#include <optional>
+#include <vector>
+
 #include "tests/board/BoardFixture.h"
 
 namespace board_test {
@@ -14,51 +17,48 @@ class PushApartTest : public BoardTest {
   void CardStep(CardBase* card) { card->Update(); }
 };
 
-TEST_F(PushApartTest, OverlappingRootsPushAwayFromEachOther) {
-  CardBase* a = Place(kMaterial, {0, 0});
-  CardBase* b = Place(kMaterialB, {50, 0});
-  board->ApplyRepulsionForces(a);
-  board->ApplyRepulsionForces(b);
-  EXPECT_NEAR(a->velocity.x, -1.0f, 1e-5f);
-  EXPECT_NEAR(a->velocity.y, 0.0f, 1e-5f);
-  EXPECT_NEAR(b->velocity.x, 1.0f, 1e-5f);
-}
-
-TEST_F(PushApartTest, OfSeveralOverlappingRootsTheLastDecidesTheDirection) {
-  CardBase* a = Place(kMaterial, {0, 0});
-  Place(kMaterialB, {50, 0});
-  Place(kMaterialC, {0, 60});
-  board->ApplyRepulsionForces(a);
-  EXPECT_NEAR(a->velocity.x, 0.0f, 1e-5f);
-  EXPECT_NEAR(a->velocity.y, -1.0f, 1e-5f);
-}
-
-TEST_F(PushApartTest, RootsExactlyOnTopOfEachOtherDoNotPush) {
-  CardBase* a = Place(kMaterial, {100, 100});
-  Place(kMaterialB, {100, 100});
-  board->ApplyRepulsionForces(a);
-  EXPECT_EQ(a->velocity, wf::Vec2{});
-}
-
-TEST_F(PushApartTest, ADraggedRootNeitherPushesNorIsFound) {
-  CardBase* a = Place(kMaterial, {0, 0});
-  CardBase* held = Place(kMaterialB, {50, 0});
-  held->draggable->isDragging = true;
-  EXPECT_TRUE(board->GetNearbyCards(a).empty());
-  board->ApplyRepulsionForces(a);
-  EXPECT_EQ(a->velocity, wf::Vec2{});
-}
-
-TEST_F(PushApartTest, ACardOutsideTheAreaIsPushedBackIn) {
-  CardBase* a = Place(kMaterial, {2000, 0});
-  board->ApplyRepulsionForces(a);
-  EXPECT_NEAR(a->velocity.x, -1.0f, 1e-5f);
-  // Overlap and boundary add up.
-  CardBase* b = Place(kMaterial, {-2000, -10});
-  Place(kMaterialB, {-2000, 40});
-  board->ApplyRepulsionForces(b);
-  EXPECT_NEAR(b->velocity.x, 1.0f, 1e-5f);
-  EXPECT_NEAR(b->velocity.y, -1.0f, 1e-5f);
+// One whole frame of the game: the board's step sets every root's push, then each card's own
+// step (cards are made after the board, so they step after it) moves it ten units that way and
+// keeps it in the card area.
+TEST_F(PushApartTest, OneFramePushesEachRootAwayFromTheLastRootItOverlaps) {
+  const float edge = BoardTemplates::kCardArea.x / 2 - board->cardScale * board->cardSize.x / 2;
+  const wf::Vec2 slant = wf::Vec2(50, -60) / wf::Vec2(50, -60).Length() * 10.0f;
+  struct Case {
+    const char* what;
+    std::vector<wf::Vec2> at;
+    int dragged;  // index, -1 for none
+    std::vector<std::optional<wf::Vec2>> after;  // none: not checked
+  };
+  const Case cases[] = {
+      {"two overlapping roots part", {{0, 0}, {50, 0}}, -1, {wf::Vec2{-10, 0}, wf::Vec2{60, 0}}},
+      {"of several the last in board order decides",
+       {{0, 0}, {50, 0}, {0, 60}},
+       -1,
+       {wf::Vec2{0, -10}, wf::Vec2{50, 0} + slant, wf::Vec2{0, 60} - slant}},
+      {"roots exactly on top of each other stay", {{100, 100}, {100, 100}}, -1, {wf::Vec2{100, 100}, wf::Vec2{100, 100}}},
+      {"a dragged root neither pushes nor is pushed", {{0, 0}, {50, 0}}, 1, {wf::Vec2{0, 0}, std::nullopt}},
+      {"a root outside the area comes back in", {{2000, 0}}, -1, {wf::Vec2{edge, 0}}},
+      {"overlap and edge add up", {{-2000, -10}, {-2000, 40}}, -1, {wf::Vec2{-edge, -20}, wf::Vec2{-edge, 50}}},
+  };
+  const int ids[] = {kMaterial, kMaterialB, kMaterialC};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (CardBase* card : std::vector<CardBase*>(board->allCards)) card->Recover();
+    std::vector<CardBase*> cards;
+    for (std::size_t i = 0; i < c.at.size(); ++i) cards.push_back(Place(ids[i], c.at[i]));
+    if (c.dragged >= 0) cards[static_cast<std::size_t>(c.dragged)]->draggable->isDragging = true;
+    StepFrames(1);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      if (!c.after[i]) continue;
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(cards[i]->LocalPosition().x, c.after[i]->x, 1e-3f);
+      EXPECT_NEAR(cards[i]->LocalPosition().y, c.after[i]->y, 1e-3f);
+    }
+    if (c.dragged >= 0) {
+      EXPECT_TRUE(board->GetNearbyCards(cards[0]).empty());
+      cards[static_cast<std::size_t>(c.dragged)]->draggable->isDragging = false;
+    }
+  }
 }
 
 TEST_F(PushApartTest, AVelocityMovesTenUnitsAloneAndSixCarrying) {

@@ -75,6 +75,22 @@ TEST_F(GameObjPoolTest, WithoutAPoolObjectParkedObjectsWaitAmongTheRoots) {
   EXPECT_FALSE(item->IsActiveSelf());
 }
 
+TEST_F(GameObjPoolTest, ThePoolKeepsItsParkingObjectUntilItIsGone) {
+  pool.Put(GameObject::Create("first", owner));
+  // Renamed, it is no longer found by name: a pool that searched at every Put would lose it.
+  parking->SetName("Parking");
+  GameObject* second = GameObject::Create("second", owner);
+  pool.Put(second);
+  EXPECT_EQ(second->GetParent(), parking);
+
+  GameObject::Destroy(parking);
+  StepFrames(1);
+  GameObject* replacement = GameObject::Create("GameObjPool");
+  GameObject* third = GameObject::Create("third", owner);
+  pool.Put(third);
+  EXPECT_EQ(third->GetParent(), replacement) << "once its parking object is gone, the pool finds the new one";
+}
+
 TEST_F(GameObjPoolTest, PuttingAnObjectTwiceParksItOnce) {
   GameObject* item = GameObject::Create("item", owner);
   pool.Put(item);

@@ -5,6 +5,7 @@
 #include "app/GameSceneBuilder.h"
 #include "board/CardBase.h"
 #include "board/MainGame.h"
+#include "core/CardIds.h"
 #include "core/CharacterData.h"
 #include "core/GameManager.h"
 #include "platform/scene/GameObject.h"
@@ -59,7 +60,7 @@ TEST_F(NewRunScenarioTest, MenuNewGameChosenPassiveAndTheBoard) {
   ASSERT_NE(MainGame::Instance, nullptr);
   ASSERT_TRUE(MainGame::Instance->IsOpen());
   const std::vector<CardBase*> heroes =
-      MainGame::Instance->FindCardByFunc([](const CardData& data) { return data.id == MainGame::kMainCharacterCard; });
+      MainGame::Instance->FindCardByFunc([](const CardData& data) { return data.id == CardIds::Hero; });
   ASSERT_EQ(heroes.size(), 1u);
   const CharacterData* hero = heroes[0]->GetCharacterData();
   ASSERT_NE(hero, nullptr);

@@ -19,7 +19,7 @@ struct FixedIndices {
 
 const std::vector<FixedIndices>& FixedTables() {
   static const std::vector<FixedIndices> fixed = {
-      {"remind", {0, 1, 2, 3, 4, 5, 6, 23}},
+      {"remind", {0, 1, 2, 3, 4, 5, 6, 23, 24}},
       {"common", {1, 4, 5, 6, 7, 8, 9, 10, 11}},
       {"warning", {0, 1, 2}},
       {"gameSetting", {0, 1, 2, 3, 4, 5}},

@@ -55,6 +55,7 @@ def remind():
         ("网络连接失败", "Network connection failed"),
         ("解锁新配方：?", "New recipe: ?"),
         ("昵称不能为空", "The nickname cannot be empty"),  # 23: nickname screen
+        ("存档无法读取，已另行保存", "The saved run could not be read; a copy has been kept"),  # 24: board
     ]
 
 
@@ -560,7 +561,7 @@ def ui_tables(lang: str) -> dict[str, list[str]]:
 
 # Indexes that the game reads by number, beyond the enumeration tables (which must be full).
 READ_INDEXES = {
-    "remind": [0, 1, 2, 3, 4, 5, 6, 23],
+    "remind": [0, 1, 2, 3, 4, 5, 6, 23, 24],
     "common": [1, 4, 5, 6, 7, 8, 9, 10, 11],
     "warning": [0, 1, 2],
     "gameSetting": list(range(6)),
