@@ -21,6 +21,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
+#include "presentation/EffectManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UIManager.h"
 
@@ -95,7 +96,10 @@ bool CraftOutcomes::Held::Live() const {
 }
 
 CraftOutcomes::CraftOutcomes(CraftingRecipe recipe, CardBase* card, const std::vector<CardBase*>& lockCards)
-    : recipe(std::move(recipe)), x{card, card->cData}, origin(card->WorldPosition()) {
+    : recipe(std::move(recipe)),
+      x{card, card->cData},
+      origin(card->WorldPosition()),
+      effectOrigin(card->EffectPosition()) {
   for (CardBase* lock : lockCards) this->lockCards.push_back({lock, lock->cData});
 }
 
@@ -110,7 +114,10 @@ CardBase& CraftOutcomes::Crafter() const {
 }
 
 void CraftOutcomes::TakeOrigin() {
-  if (const CardBase* card = x.card.Get()) origin = card->WorldPosition();
+  if (const CardBase* card = x.card.Get()) {
+    origin = card->WorldPosition();
+    effectOrigin = card->EffectPosition();
+  }
 }
 
 void CraftOutcomes::Run() {
@@ -148,6 +155,8 @@ void CraftOutcomes::CraftAgain(const Held& held) const {
 }
 
 CardBase* CraftOutcomes::Create(int id, int quality) const { return Board().CreateNewCardById(id, origin, true, quality); }
+
+void CraftOutcomes::Erupt() const { EffectManager::Show(VFXType::Eruption, effectOrigin); }
 
 void CraftOutcomes::Draw() {
   Crafter().GetNewCard(recipe.resultItems, recipe.resultChance);
@@ -212,6 +221,7 @@ void CraftOutcomes::Experience() {
     Play("Sound/Powerup upgrade 6.wav");
   } else {
     Play("Sound/Powerup upgrade 21.wav");
+    Erupt();
     if (character.isMain) {
       for (int i = 0; i < levels; ++i) Create(CardIds::LevelGift, 0);
       const int due = std::max(0, static_cast<int>(std::floor(static_cast<double>(character.lv) / kLevelsPerEvolution)) -
@@ -226,6 +236,7 @@ void CraftOutcomes::Experience() {
 }
 
 void CraftOutcomes::LearnSkill() {
+  Erupt();
   Play("Sound/Powerup upgrade 35.wav");
   const Held& learner = L0();
   CharacterData& character = CharacterOf(learner);
@@ -236,6 +247,7 @@ void CraftOutcomes::LearnSkill() {
 }
 
 void CraftOutcomes::Transform() {
+  Erupt();
   Play("Sound/Powerup upgrade 23.wav");
   const int form = recipe.resultItems.at(0);
   const Card& formRecord = Record(form);

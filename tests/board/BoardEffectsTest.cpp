@@ -1,21 +1,22 @@
-// The effects on the board: white smoke where a bar completes and where a card's life ends, and
-// every effect type drawn over cards at the board's scale. The pictures go to WF_SCREENSHOT_DIR
+// The effects on the board: white smoke where a bar completes and where a card's life ends, the
+// eruption of levels, skills and transformations, and every effect type drawn over cards at the
+// board's scale. The pictures go to WF_SCREENSHOT_DIR
 // when it is set (to look at them), else to the test's data folder.
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/IconPath.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/EffectManager.h"
 #include "presentation/ParticleCallBack.h"
 #include "tests/board/CraftTest.h"
+#include "tests/support/presentation/EffectRounds.h"
 
 namespace craft_test {
 namespace {
@@ -59,22 +60,6 @@ class BoardEffectsTest : public CraftTest {
   EffectManager* effects = nullptr;
 };
 
-// The share of sampled pixels of a square (design units) that differ between two frames.
-float Changed(const wf::Texture& before, const wf::Texture& after, wf::Vec2 centre, float side) {
-  int changed = 0;
-  int total = 0;
-  for (float y = -side / 2; y < side / 2; y += 5.0f) {
-    for (float x = -side / 2; x < side / 2; x += 5.0f) {
-      const wf::Vec2 p = wf::Renderer::DesignToFrame(centre + wf::Vec2{x, y});
-      const wf::Color a = before.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
-      const wf::Color b = after.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
-      changed += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.08f ? 1 : 0;
-      ++total;
-    }
-  }
-  return static_cast<float>(changed) / static_cast<float>(total);
-}
-
 TEST_F(BoardEffectsTest, WhiteSmokeRisesWhereABarCompletesAndWhereALifeEnds) {
   // The crafting card is consumed by its own outcome: the smoke still rises where it stood.
   AddRecipe(Recipe(1, 0, {kMaterial, kAction}, {kMaterialC}));
@@ -101,68 +86,78 @@ TEST_F(BoardEffectsTest, WhiteSmokeRisesWhereABarCompletesAndWhereALifeEnds) {
   EXPECT_TRUE(Cards(kShortLived).empty());
 }
 
-// Every type over the cards of a board, in three pictures: effects in place on ten cards, ten
-// more, then flights from the upper row to the lower.
+struct EruptionCase {
+  const char* name;
+  CraftingRecipe recipe;
+  std::array<int, 3> stack;  // the crafting card last
+  void (*prepare)(const std::vector<CardBase*>&);
+  bool erupts;
+};
+
+void MakeMain(const std::vector<CardBase*>& s) { s[1]->GetCharacterData()->isMain = true; }
+void MaxLevel(const std::vector<CardBase*>& s) { s[1]->GetCharacterData()->lv = 20; }
+
+TEST_F(BoardEffectsTest, LevelsSkillsAndTransformationsErupt) {
+  const std::vector<EruptionCase> cases = {
+      {"6 a level gained", Recipe(6, 1, {kHero}), {kMaterialB, kHero, kExpBook}, nullptr, true},
+      {"6 no level gained", Recipe(6, 1, {kHero}), {kMaterialB, kHero, kExpBook}, MaxLevel, false},
+      {"7 the main character learns", Recipe(7, 1, {kHero}), {kMaterialB, kHero, kSkill}, MakeMain, true},
+      {"7 another character learns nothing", Recipe(7, 1, {kHero}), {kMaterialB, kHero, kSkill}, nullptr, true},
+      {"8 transforms", Recipe(8, 4, {kMaterial}, {kNewForm}), {kMaterialB, kMaterial, kCompanion}, nullptr, true},
+      {"12 heals without one", Recipe(12, 1, {kHero}), {kMaterialB, kHero, kPotion}, nullptr, false},
+  };
+  for (const EruptionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Config().recipes.clear();
+    AddRecipe(c.recipe);
+    const std::vector<CardBase*> s = Stack({c.stack[0], c.stack[1], c.stack[2]}, kTop);
+    if (c.prepare != nullptr) c.prepare(s);
+    const wf::Vec3 crafter = s[2]->EffectPosition();
+    s[2]->Craft();
+    Tick(kCostTime);
+    if (c.erupts) {
+      ExpectAt(Shown(VFXType::Eruption), crafter);
+    } else {
+      EXPECT_TRUE(Shown(VFXType::Eruption).empty());
+    }
+    Land();
+    for (CardBase* card : board->FindCardByFunc([](const CardData&) { return true; })) card->Recover();
+    for (int i = 0; i < 20 && !Shown(VFXType::Eruption).empty(); ++i) StepFrames(30);
+  }
+}
+
+// Every type over the cards of a board, in the three rounds of EffectRounds.
 class BoardEffectsShot : public BoardEffectsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BoardEffectsShot, EveryTypeReadsAtTheBoardsScale) {
   UseOffscreenRenderer();
   const int ids[] = {kHero, kCompanion, kField, kMaterial, kShop, kEnemy, kOtherEnemy, kChest, kStarter, kRobot};
-  std::vector<CardBase*> cards;
-  for (int i = 0; i < 10; ++i) {
-    cards.push_back(Place(ids[i], {-720.0f + 360.0f * static_cast<float>(i % 5), i < 5 ? 220.0f : -230.0f}));
+  std::vector<wf::Vec3> places;
+  std::vector<wf::Vec2> design;
+  for (int i = 0; i < wf::test::EffectRounds::kPlaces; ++i) {
+    const CardBase* card = Place(ids[i], {-720.0f + 360.0f * static_cast<float>(i % 5), i < 5 ? 220.0f : -230.0f});
+    places.push_back(card->EffectPosition());
+    design.push_back(Design(card));
   }
   StepFrames(2);
   const std::shared_ptr<wf::Texture> still = wf::Renderer::Instance().CaptureFrame();
   ASSERT_TRUE(still);
 
-  using V = VFXType;
-  const std::vector<std::vector<V>> inPlace = {
-      {V::Hit, V::WhiteSmoke, V::Soul, V::Buff, V::DeBuff, V::Slash, V::Healing, V::LightPoint, V::CloseHit, V::Smash},
-      {V::Ripped, V::Ring, V::Angry, V::BlackSmoke, V::Resurrection, V::PoisonSmoke, V::Eruption, V::Burn, V::AddBuff,
-       V::Chance}};
-  const std::string shot = "board-effects-" + std::to_string(GetParam() + 1) + ".png";
-  if (GetParam() < static_cast<int>(inPlace.size())) {
-    const std::vector<V>& types = inPlace[static_cast<std::size_t>(GetParam())];
-    for (std::size_t i = 0; i < types.size(); ++i) {
-      const wf::Vec3 at = cards[i]->EffectPosition();
-      switch (types[i]) {
-        case V::AddBuff: effects->CreateBuffVFX(at, 1, IconPath::buffIcon, false); break;
-        case V::Chance: effects->CreateChanceVFX(at, 0, IconPath::chance); break;
-        default: effects->CreateVFX(types[i], at); break;
-      }
-    }
-    StepFrames(10);
-    ASSERT_TRUE(SaveScreenshot(Shot(shot)));
-    const std::shared_ptr<wf::Texture> frame = wf::Renderer::Instance().CaptureFrame();
-    for (std::size_t i = 0; i < types.size(); ++i) {
-      EXPECT_GT(Changed(*still, *frame, Design(cards[i]), 160.0f), 0.03f) << "type " << static_cast<int>(types[i]);
-    }
-    return;
-  }
-
-  const std::vector<V> flights = {V::Bullet,     V::FireBall,  V::Stone, V::HolyBullet,    V::DrakBall, V::PoisonBall,
-                                  V::EnergyBall, V::WindBlade, V::Line,  V::BallLightning, V::Thunder};
-  for (std::size_t i = 0; i < flights.size(); ++i) {
-    CardBase* from = cards[i % 5];
-    CardBase* to = cards[5 + (i + 1) % 5];
-    if (flights[i] == V::Thunder) {
-      effects->CreateThunder(to->EffectPosition());
-    } else {
-      effects->CreateVFX(flights[i], from->EffectPosition(), to->EffectPosition());
-    }
-  }
-  StepFrames(9);
-  ASSERT_TRUE(SaveScreenshot(Shot(shot)));
+  const auto shown = wf::test::EffectRounds::Show(*effects, GetParam(), places);
+  StepFrames(wf::test::EffectRounds::kFrames);
+  ASSERT_TRUE(SaveScreenshot(Shot("board-effects-" + std::to_string(GetParam() + 1) + ".png")));
   const std::shared_ptr<wf::Texture> frame = wf::Renderer::Instance().CaptureFrame();
-  // Every lower card is the end of a flight or a bolt.
-  for (std::size_t i = 5; i < cards.size(); ++i) {
-    const wf::Vec2 mid = (Design(cards[i]) + Design(cards[(i + 4) % 5])) * 0.5f;
-    EXPECT_GT(Changed(*still, *frame, mid, 360.0f), 0.01f) << "towards card " << i;
+  for (const auto& [from, to] : shown) {
+    const wf::Vec2 centre =
+        wf::test::EffectRounds::InPicture(design[static_cast<std::size_t>(from)], design[static_cast<std::size_t>(to)]);
+    const bool inPlace = from == to;
+    EXPECT_GT(wf::test::EffectRounds::Changed(*still, *frame, centre, inPlace ? 160.0f : 360.0f),
+              inPlace ? 0.03f : 0.01f)
+        << "from " << from << " to " << to;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rounds, BoardEffectsShot, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Rounds, BoardEffectsShot, ::testing::Range(0, wf::test::EffectRounds::kRounds));
 
 }  // namespace
 }  // namespace craft_test

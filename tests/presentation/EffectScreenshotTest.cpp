@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "presentation/UIManager.h"
 #include "presentation/UITheme.h"
 #include "tests/presentation/EffectFixture.h"
+#include "tests/support/presentation/EffectRounds.h"
 
 namespace wf::test {
 namespace {
@@ -56,8 +58,12 @@ class EffectScreenshotTest : public EffectFixture {
   }
   static Vec3 World(Vec2 design) { return {design.x / 100.0f, design.y / 100.0f, 0.0f}; }
 
+  // In WF_SCREENSHOT_DIR when it is set (to look at them), else in the test's own folder.
   static std::filesystem::path Shot(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("wf_effects_" + name + ".png");
+    const char* folder = std::getenv("WF_SCREENSHOT_DIR");
+    const std::filesystem::path where =
+        folder != nullptr && *folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path();
+    return where / ("wf_effects_" + name + ".png");
   }
 
   // The share of sampled pixels in the rectangle (design units) that differ from the backdrop.
@@ -168,6 +174,46 @@ TEST_F(EffectScreenshotTest, ABattleSceneShowsSkillsHitsAndNumbers) {
   }
   EXPECT_TRUE(green);
 }
+
+// Every type in a battle's layout, in the three rounds of EffectRounds: five fighters a side,
+// flights from the left side to the right.
+class BattleEffectsShot : public EffectScreenshotTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BattleEffectsShot, EveryTypeReadsBetweenFighters) {
+  UseShippedAssets({"CardIcon/Card_16.png", "CardIcon/Card_20.png", "CardIcon/Card_40.png", "CardIcon/Card_60.png",
+                    "CardIcon/Card_70.png", "CardIcon/Card_80.png"});
+  Backdrop(Color::FromRgb(0x2a3142));
+  const char* pictures[] = {"CardIcon/Card_16.png", "CardIcon/Card_20.png", "CardIcon/Card_40.png",
+                            "CardIcon/Card_60.png", "CardIcon/Card_70.png", "CardIcon/Card_80.png"};
+  std::vector<Vec3> places;
+  std::vector<Vec2> design;
+  for (int i = 0; i < EffectRounds::kPlaces; ++i) {
+    const Vec2 place{i < 5 ? -560.0f : 560.0f, 380.0f - 190.0f * static_cast<float>(i % 5)};
+    GameObject* fighter = GameObject::CreateUI("Fighter", ui->battleParent);
+    fighter->GetRectTransform()->SetSize({140, 160});
+    fighter->GetTransform()->SetLocalPosition({place, 0.0f});
+    fighter->AddComponent<Image>()->sprite = SpriteAssets::LoadNow(pictures[i % 6]);
+    places.push_back(EffectSpace::WorldPosition(*fighter));
+    design.push_back(place);
+  }
+  StepFrames(1);
+  const std::shared_ptr<Texture> still = Renderer::Instance().CaptureFrame();
+  ASSERT_TRUE(still);
+
+  const auto shown = EffectRounds::Show(*effects, GetParam(), places);
+  StepFrames(EffectRounds::kFrames);
+  ASSERT_TRUE(SaveScreenshot(Shot("battle_round_" + std::to_string(GetParam() + 1))));
+  const std::shared_ptr<Texture> frame = Renderer::Instance().CaptureFrame();
+  for (const auto& [from, to] : shown) {
+    const Vec2 centre =
+        EffectRounds::InPicture(design[static_cast<std::size_t>(from)], design[static_cast<std::size_t>(to)]);
+    const bool inPlace = from == to;
+    EXPECT_GT(EffectRounds::Changed(*still, *frame, centre, inPlace ? 160.0f : 360.0f), inPlace ? 0.03f : 0.01f)
+        << "from " << from << " to " << to;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, BattleEffectsShot, ::testing::Range(0, EffectRounds::kRounds));
 
 }  // namespace
 }  // namespace wf::test
