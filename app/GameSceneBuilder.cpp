@@ -1,5 +1,6 @@
 #include "app/GameSceneBuilder.h"
 
+#include "app/SaveRunOnQuit.h"
 #include "board/BoardTemplates.h"
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
@@ -11,6 +12,7 @@
 #include "presentation/SoundManager.h"
 #include "presentation/SpriteAssets.h"
 #include "presentation/UIManager.h"
+#include "presentation/UITheme.h"
 #include "screens/GameOver.h"
 #include "screens/ScreenTemplates.h"
 
@@ -21,8 +23,10 @@ GameManager* GameSceneBuilder::Build(const std::string& version, const std::stri
   auto* gameManager = root->AddComponent<GameManager>();
   gameManager->languageManager = root->AddComponent<LanguageManager>();
   gameManager->soundManager = root->AddComponent<SoundManager>();
+  root->AddComponent<SaveRunOnQuit>();
   gameManager->applicationVersion = version;
   gameManager->configJson = configurationKey;
+  UITheme::InstallControlColors();
   root->AddComponent<CloudFunctionCaller>();
   // The game-over screen and the cloud caller sit side by side; the score goes through here.
   GameOver::scoreSender = [](const wf::Json& body, std::function<void(bool success)> done) {

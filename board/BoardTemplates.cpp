@@ -167,9 +167,7 @@ wf::Button* RoundButton(GameObject* parent, const std::string& name, Vec2 centre
   if (face->sprite != nullptr && !face->sprite->GetBorder().IsZero()) face->type = wf::ImageType::Sliced;
   UITheme::DropShadow(face->GetGameObject(), {0.0f, -5.0f}, 0.45f);
   Picture(face->GetGameObject(), "Icon", {0.0f, 0.0f}, {side * 0.62f, side * 0.62f}, std::move(icon));
-  wf::Button* button = face->GetGameObject()->AddComponent<wf::Button>();
-  button->pressedColor = Color(0.78f, 0.78f, 0.78f, 1.0f);
-  return button;
+  return face->GetGameObject()->AddComponent<wf::Button>();
 }
 
 template <class Action>

@@ -74,9 +74,7 @@ wf::Button* CloseButton(wf::GameObject* box, wf::Vec2 panelSize) {
   plate->raycastTarget = true;
   UITheme::DropShadow(plate->GetGameObject(), {0.0f, -5.0f}, 0.45f);
   Icon(plate->GetGameObject(), "Icon", {0.0f, 0.0f}, {40.0f, 40.0f}, "UI/Icon_Close.png", UITheme::Cream);
-  wf::Button* button = plate->GetGameObject()->AddComponent<wf::Button>();
-  button->pressedColor = wf::Color(0.8f, 0.8f, 0.8f, 1.0f);
-  return button;
+  return plate->GetGameObject()->AddComponent<wf::Button>();
 }
 
 wf::GameObject* BuildRankMes(wf::GameObject* parent) {

@@ -120,6 +120,12 @@ void Engine::RemoveFrameHook(FrameHookId id) {
   std::erase_if(hooks, [id](const Hook& hook) { return hook.id == id; });
 }
 
+void Engine::RequestQuit() {
+  // A handler that fails must not keep the window from closing.
+  Guarded([this] { onQuitRequested.Raise(); }, "Quit request");
+  Quit();
+}
+
 void Engine::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
 
 void Engine::Run() {
@@ -152,6 +158,7 @@ void Engine::Reset() {
   renderStage = nullptr;
   posted.clear();
   hooks.clear();
+  onQuitRequested.Clear();
   Time::Reset();
   targetFrameRate = 60;
   quitRequested = false;

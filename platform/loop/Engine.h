@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/event/Event.h"
+
 namespace wf {
 
 class Scene;
@@ -26,6 +28,10 @@ class Engine {
   void Run();
   void Quit() { quitRequested = true; }
   bool IsQuitRequested() const { return quitRequested; }
+  // The player asked the program to end (the window's close button, the desktop's quit
+  // shortcut): onQuitRequested runs first, so the game can keep what must outlive it, then Quit.
+  void RequestQuit();
+  Event<> onQuitRequested;
   // 60 by default.
   void SetTargetFrameRate(int framesPerSecond);
   int GetTargetFrameRate() const { return targetFrameRate; }
