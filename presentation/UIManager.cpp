@@ -84,6 +84,7 @@ void UIManager::Init() {
   viewPoolDic.clear();
   remindBoardPool = {};
   labelPool = {};
+  actorPool = {};
   buffPool = {};
   affixDesPool = {};
   uiCardPool = {};

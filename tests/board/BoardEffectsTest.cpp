@@ -1,6 +1,6 @@
 // The effects on the board: white smoke where a bar completes and where a card's life ends, the
-// eruption of levels, skills and transformations, and every effect type drawn over cards at the
-// board's scale. The pictures go to WF_SCREENSHOT_DIR
+// eruption of levels, skills and transformations, the main character's soul at its death, and
+// every effect type drawn over cards at the board's scale. The pictures go to WF_SCREENSHOT_DIR
 // when it is set (to look at them), else to the test's data folder.
 #include <algorithm>
 #include <array>
@@ -84,6 +84,17 @@ TEST_F(BoardEffectsTest, WhiteSmokeRisesWhereABarCompletesAndWhereALifeEnds) {
   Tick(1.0f);
   ExpectAt(Shown(VFXType::WhiteSmoke), lived);
   EXPECT_TRUE(Cards(kShortLived).empty());
+}
+
+TEST_F(BoardEffectsTest, TheMainCharactersSoulLeavesWhereItDied) {
+  CardBase* companion = Place(kCompanion, {300.0f, -200.0f});
+  CardBase* hero = Place(kHero, {-300.0f, -200.0f});
+  hero->GetCharacterData()->isMain = true;
+  const wf::Vec3 fell = hero->EffectPosition();
+  companion->CharacterDeath();
+  EXPECT_TRUE(Shown(VFXType::Soul).empty());
+  hero->CharacterDeath();
+  ExpectAt(Shown(VFXType::Soul), fell);
 }
 
 struct EruptionCase {
