@@ -9,6 +9,7 @@
 #include "battle/CounterGuide.h"
 #include "battle/ParamGuide.h"
 #include "battle/TargetGuide.h"
+#include "core/StatGuide.h"
 #include "tests/battle/ActionFixture.h"
 
 namespace battle_test {
@@ -348,6 +349,21 @@ TEST_F(ActionFlowTest, ASummonAtTheLimitDismissesTheOldestAndAFullRowGetsNone) {
   Run(summoner, summoner->SummonFriend(kWolf, 1.0f, kBoar));
   EXPECT_TRUE(summoner->GetAllSummons().empty());
   EXPECT_EQ(battle->statistics->summonDataList.size(), records + 1);
+  EXPECT_EQ(summonedEnds, 1);
+}
+
+TEST_F(ActionFlowTest, ASummonGivenNoTurnsLeavesAtOnceAndTheSequenceGoesOn) {
+  // The summoner's SumDur stat brings the summon's 5 turns down to 0.
+  const auto knight = Fighter(kKnight, 2, {AffixValue(6, {-5, F(StatGuide::SumDur)})});
+  BattleManager* battle = StartHeld({knight, Fighter(kWolf, 0)});
+  ActorController* summoner = battle->GetActorByGuid(knight->guid);
+  int summonedEnds = 0;
+  battle->WhenActorSummonedEnd.Subscribe([&](ActorController*) { ++summonedEnds; });
+  Run(summoner, summoner->SummonFriend(kWolf, 2.0f, kBoar));
+  EXPECT_EQ(battle->statistics->summonDataList.size(), 1u);
+  EXPECT_TRUE(summoner->GetAllSummons().empty());
+  EXPECT_EQ(battle->players.size(), 1u);
+  EXPECT_TRUE(battle->deathChars.empty()) << "leaving at once is no death";
   EXPECT_EQ(summonedEnds, 1);
 }
 
