@@ -42,6 +42,7 @@ namespace {
 // Affix kinds.
 constexpr int kFlatProperty = 0;
 constexpr int kPropertyRate = 1;
+constexpr int kFlatChance = 4;
 constexpr int kFlatStat = 6;
 constexpr int kStatRate = 7;
 constexpr int kTriggerBuff = 10;
@@ -49,6 +50,8 @@ constexpr int kTriggerHeal = 15;
 constexpr int kTriggerDamage = 16;
 constexpr int kTriggerScaledDamage = 18;
 
+constexpr std::size_t kPlainLength = 2;
+constexpr float kDodgeCap = 0.9f;
 constexpr float kTrailSeconds = 0.1f;
 
 template <class E>
@@ -97,13 +100,25 @@ float ActorController::GetAffixValue(const std::vector<AffixValue>& values, cons
 
 // This combatant's values.
 
-AffixRules::PlainSumOf ActorController::CachedTerms() const {
-  return [this](int kind, int type) { return AffixRules::PlainSum(*GetCacheAffixes(kind), type); };
+float ActorController::PlainSum(int kind, int type) const {
+  const float wanted = static_cast<float>(type);
+  return GetAffixValue(
+      *GetCacheAffixes(kind), [](const AffixValue& affix) { return affix.values[0]; },
+      [wanted](const AffixValue& affix) { return affix.values.size() == kPlainLength && affix.values[1] == wanted; });
 }
 
-int ActorController::GetProperty(int type) const { return AffixRules::PropertyFrom(CachedTerms(), type); }
+int ActorController::GetProperty(int type) const {
+  const float flat = PlainSum(kFlatProperty, type);
+  const float rate = PlainSum(kPropertyRate, type) + 1.0f;
+  const int base = TruncToInt(std::ceil(flat * rate));
+  return GetGameStatWithAffix(base, I(StatGuide::AllAttributes));
+}
 
-float ActorController::GetChance(int type) const { return AffixRules::ChanceFrom(CachedTerms(), type); }
+float ActorController::GetChance(int type) const {
+  const float chance = PlainSum(kFlatChance, type);
+  if (type == I(ChanceType::Dodge) && chance > kDodgeCap) return kDodgeCap;
+  return chance;
+}
 
 int ActorController::GetHP() const {
   if (charData == nullptr) return 0;
@@ -111,7 +126,9 @@ int ActorController::GetHP() const {
 }
 
 int ActorController::GetGameStatWithAffix(int baseV, int type) const {
-  return AffixRules::StatFrom(CachedTerms(), baseV, type);
+  const float value = PlainSum(kFlatStat, type) + static_cast<float>(baseV);
+  const float rate = PlainSum(kStatRate, type) + 1.0f;
+  return std::max(0, TruncToInt(std::ceil(value * rate)));
 }
 
 // The affix cache.

@@ -196,7 +196,7 @@ class ActorController : public wf::Component {
   void ShowView(bool shown);
   void SetLine(float y);
   // The plain term of kind for type over the cached list.
-  AffixRules::PlainSumOf CachedTerms() const;
+  float PlainSum(int kind, int type) const;
 
   float _distance = 0.0f;
   SkillData _currSkill;

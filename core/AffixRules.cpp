@@ -22,9 +22,12 @@ constexpr int kStatRate = 7;
 constexpr std::size_t kPlainLength = 2;
 constexpr float kDodgeCap = 0.9f;
 
-// The plain terms of a character's own affixes.
-AffixRules::PlainSumOf OwnTerms(const CharacterData& characterData) {
-  return [&characterData](int kind, int type) { return AffixRules::PlainSum(characterData.GetAffixes(kind), type); };
+// A plain term: [value, type]. Enumerations are stored as floats and compared as floats.
+float PlainSum(const CharacterData& characterData, int kind, int type) {
+  const float wanted = static_cast<float>(type);
+  return AffixRules::GetAffixValue(
+      characterData.GetAffixes(kind), [](const AffixValue& affix) { return affix.values[0]; },
+      [wanted](const AffixValue& affix) { return affix.values.size() == kPlainLength && affix.values[1] == wanted; });
 }
 
 const LiveCombatantRules* Live() { return LiveCombatantRules::installed; }
@@ -38,14 +41,19 @@ int AffixRules::GetProperty(const CharacterData& characterData, int type) {
   if (Live() != nullptr) {
     if (const std::optional<int> live = Live()->GetProperty(characterData, type)) return *live;
   }
-  return PropertyFrom(OwnTerms(characterData), type);
+  const float flat = PlainSum(characterData, kFlatProperty, type);
+  const float rate = PlainSum(characterData, kPropertyRate, type) + 1.0f;
+  const int base = TruncToInt(std::ceil(flat * rate));
+  return GetGameStatWithAffix(characterData, base, static_cast<int>(StatGuide::AllAttributes));
 }
 
 float AffixRules::GetChance(const CharacterData& characterData, int type) {
   if (Live() != nullptr) {
     if (const std::optional<float> live = Live()->GetChance(characterData, type)) return *live;
   }
-  return ChanceFrom(OwnTerms(characterData), type);
+  const float chance = PlainSum(characterData, kFlatChance, type);
+  if (type == static_cast<int>(ChanceType::Dodge) && chance > kDodgeCap) return kDodgeCap;
+  return chance;
 }
 
 int AffixRules::GetHP(const CharacterData& characterData, float hpRate) {
@@ -57,7 +65,9 @@ int AffixRules::GetGameStatWithAffix(const CharacterData& characterData, int bas
   if (Live() != nullptr) {
     if (const std::optional<int> live = Live()->GetGameStatWithAffix(characterData, baseV, type)) return *live;
   }
-  return StatFrom(OwnTerms(characterData), baseV, type);
+  const float value = PlainSum(characterData, kFlatStat, type) + static_cast<float>(baseV);
+  const float rate = PlainSum(characterData, kStatRate, type) + 1.0f;
+  return std::max(0, TruncToInt(std::ceil(value * rate)));
 }
 
 float AffixRules::GetAffixValue(const std::vector<AffixValue>& values, const GetParamDelegate& getParam,
@@ -67,30 +77,4 @@ float AffixRules::GetAffixValue(const std::vector<AffixValue>& values, const Get
     if (condition(affix)) sum += getParam(affix);
   }
   return sum;
-}
-
-int AffixRules::PropertyFrom(const PlainSumOf& sum, int type) {
-  const float flat = sum(kFlatProperty, type);
-  const float rate = sum(kPropertyRate, type) + 1.0f;
-  const int base = TruncToInt(std::ceil(flat * rate));
-  return StatFrom(sum, base, static_cast<int>(StatGuide::AllAttributes));
-}
-
-float AffixRules::ChanceFrom(const PlainSumOf& sum, int type) {
-  const float chance = sum(kFlatChance, type);
-  if (type == static_cast<int>(ChanceType::Dodge) && chance > kDodgeCap) return kDodgeCap;
-  return chance;
-}
-
-int AffixRules::StatFrom(const PlainSumOf& sum, int baseV, int type) {
-  const float value = sum(kFlatStat, type) + static_cast<float>(baseV);
-  const float rate = sum(kStatRate, type) + 1.0f;
-  return std::max(0, TruncToInt(std::ceil(value * rate)));
-}
-
-float AffixRules::PlainSum(const std::vector<AffixValue>& affixes, int type) {
-  const float wanted = static_cast<float>(type);
-  return GetAffixValue(
-      affixes, [](const AffixValue& affix) { return affix.values[0]; },
-      [wanted](const AffixValue& affix) { return affix.values.size() == kPlainLength && affix.values[1] == wanted; });
 }

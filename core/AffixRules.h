@@ -30,13 +30,4 @@ class AffixRules {
   // getParam summed over the affixes for which condition holds, from 0, in list order.
   static float GetAffixValue(const std::vector<AffixValue>& values, const GetParamDelegate& getParam,
                              const ConditionDelegate& condition);
-
-  // The same rules over any source of plain terms: sum(kind, type) adds the values of the
-  // affixes [value, type] of that kind (a live combatant sums its cache).
-  using PlainSumOf = std::function<float(int kind, int type)>;
-  static int PropertyFrom(const PlainSumOf& sum, int type);
-  static float ChanceFrom(const PlainSumOf& sum, int type);
-  static int StatFrom(const PlainSumOf& sum, int baseV, int type);
-  // The plain terms [value, type] of the list for this type.
-  static float PlainSum(const std::vector<AffixValue>& affixes, int type);
 };
