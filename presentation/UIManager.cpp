@@ -198,6 +198,16 @@ void UIManager::ClearPopUpwindow() {
   if (wf::GameObject* tooltip = wf::GameObject::FindWithTag(kAffixDesTag)) affixDesPool.Put(tooltip);
 }
 
+PopUpView* UIManager::FindOpenView(View view) const {
+  if (popupWindowParent == nullptr) return nullptr;
+  for (wf::GameObject* child : popupWindowParent->GetChildren()) {
+    if (!child->IsActiveSelf()) continue;
+    PopUpView* found = child->GetComponent<PopUpView>();
+    if (found != nullptr && found->viewName == view && found->IsOpen()) return found;
+  }
+  return nullptr;
+}
+
 wf::GameObject* UIManager::TakeWidget(GameObjPool& pool, std::string_view pfb, wf::GameObject* parent) {
   if (pool.Size() > 0) return pool.Get(parent);
   return wf::TemplateRegistry::Instance().Build(pfb, parent);

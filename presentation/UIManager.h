@@ -82,6 +82,8 @@ class UIManager : public wf::Component {
 
   // The opened view, or nullptr (after the toast "找不到UI") when the view has no template yet.
   PopUpView* CreatePopupView(View view, const ViewArgs& args = {});
+  // The open view of this kind on the pop-up layer, or nullptr.
+  PopUpView* FindOpenView(View view) const;
   // Opens a view from its pool or a new copy of its template under parent: local position
   // zero, then BindEvent, Init(args) and the layer update. nullptr when the template makes no
   // PopUpView.

@@ -14,6 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
+#include "platform/services/Settings.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/EventSystem.h"
@@ -47,6 +48,8 @@ void HeadlessTest::SetUp() {
   Paths::EnsureFolder(dataFolder);
   Paths::SetAssetsFolder(std::filesystem::path(WF_SOURCE_DIR) / "assets");
   Prefs::Load(Paths::PrefsFile());
+  // No test reaches a cloud server it did not start itself (port 9 refuses at once).
+  setenv(Settings::EnvironmentName(Settings::kCloudUrl).c_str(), "http://127.0.0.1:9/", 1);
 
   logged.clear();
   Log::SetStderrEnabled(false);
