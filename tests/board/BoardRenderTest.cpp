@@ -86,7 +86,7 @@ class BoardRenderTest : public BoardTest {
     CardBase* hero = FindRoot(kHero);
     CardBase* shop = FindRoot(kShop);
     CardBase* held = FindRoot(kBottle);
-    std::vector<CardBase*> cards{hero, FindRoot(kField), shop, FindRoot(kStarter), FindRoot(kEnemy), FindRoot(kChest), held};
+    std::vector<CardBase*> cards{held, hero, FindRoot(kField), shop, FindRoot(kStarter), FindRoot(kEnemy), FindRoot(kChest)};
     std::vector<wf::GameObject*> parts;
     for (CardBase* card : cards) parts.push_back(card->GetGameObject());
     parts.push_back(hero->cName->GetGameObject());
@@ -115,9 +115,9 @@ class BoardRenderTest : public BoardTest {
     // The held card is drawn over the firefly it is carried across.
     const wf::Rect heldCard = DesignRect(*held->GetGameObject());
     EXPECT_TRUE(heldCard.Overlaps(DesignRect(*FindRoot(kShortLived)->GetGameObject())));
-    EXPECT_TRUE(DrawnOver(drawn[6], heldCard, 16.0f, 0.95f));
-    ASSERT_TRUE(drawn[6]);
-    EXPECT_GT(drawn[6]->pixels, 0.9f * heldCard.width * heldCard.height) << "part of the held card is hidden under another";
+    EXPECT_TRUE(DrawnOver(drawn[0], heldCard, 16.0f, 0.95f));
+    ASSERT_TRUE(drawn[0]);
+    EXPECT_GT(drawn[0]->pixels, 0.9f * heldCard.width * heldCard.height) << "part of the held card is hidden under another";
     board->SetIsPaused(false);
   }
 };
