@@ -8,17 +8,21 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 FUZZ_DIR := build/fuzz
 
-.PHONY: deps run build test bench fuzz fuzz-build clean
+.PHONY: deps release run build test bench fuzz fuzz-build clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
+release: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DWF_SANITIZE=OFF
-	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+# Only what playing needs (the CMake target `playable`: the game and its server), not the tests
+# and benchmarks.
+build: release
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target playable
 
 run: build
-	$(RELEASE_DIR)/app/wrenfold $(ARGS)
+	@bash scripts/run-with-cloud.sh $(RELEASE_DIR) $(ARGS)
 
 test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DWF_SANITIZE=ON
@@ -36,7 +40,8 @@ fuzz-build: deps
 fuzz: fuzz-build
 	@bash scripts/fuzz.sh $(FUZZ_DIR) $(SECONDS) $(FUZZ)
 
-bench: build
+bench: release
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target benchmarks
 	@set -e; for b in $(RELEASE_DIR)/bench/*; do \
 	  if [ -x "$$b" ] && [ -f "$$b" ]; then \
 	    echo "== $$(basename $$b)"; "$$b" --benchmark_filter='$(BENCH)'; \

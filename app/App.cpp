@@ -18,6 +18,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/WidgetGallery.h"
+#include "presentation/UITheme.h"
 
 namespace fs = std::filesystem;
 
@@ -37,14 +38,6 @@ fs::path FindAssets() {
   return fs::path(WF_SOURCE_DIR) / "assets";
 }
 
-bool HasDisplay() {
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && *driver) return true;
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
-}
-
 }  // namespace
 
 App::App(CommandLine opts) : options(std::move(opts)) {}
@@ -57,12 +50,6 @@ int App::Run() {
       wf::Log::Error(error);
       return 2;
     }
-  }
-  if (!options.headless && !HasDisplay()) {
-    std::fprintf(stderr,
-                 "wrenfold: no display found. To run without a window, try:\n"
-                 "  wrenfold --headless --frames 120 --screenshot wrenfold.png\n");
-    return 0;
   }
   if (!OpenRenderer()) return 1;
   if (!options.headless) wf::AudioSystem::Instance().OpenDevice();
@@ -116,10 +103,16 @@ bool App::OpenRenderer() {
   if (options.headless) {
     render.windowWidth = wf::Renderer::kDesignWidth;
     render.windowHeight = wf::Renderer::kDesignHeight;
+  } else {
+    render.fitDesktop = true;
   }
   if (!wf::Renderer::Instance().Init(render)) {
     if (!options.headless) {
-      wf::Log::Error("cannot open a window; try --headless");
+      std::fprintf(stderr,
+                   "wrenfold: cannot open a window: %s.\n"
+                   "To run without a window, use --headless, for example:\n"
+                   "  wrenfold --headless --frames 120 --screenshot wrenfold.png\n",
+                   wf::Renderer::Instance().LastError().c_str());
       return false;
     }
     wf::Log::Warning("offscreen rendering is not available; running without drawing");
@@ -129,6 +122,7 @@ bool App::OpenRenderer() {
 
 void App::BuildScene() {
   if (options.gallery) {
+    UITheme::InstallControlColors();
     wf::WidgetGallery::Build();
     return;
   }

@@ -1,13 +1,18 @@
 #include "app/GameSceneBuilder.h"
 
+#include "app/SaveRunOnQuit.h"
 #include "board/BoardTemplates.h"
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
+#include "online/CloudFunctionCaller.h"
+#include "online/OnlineTemplates.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/PresentationTemplates.h"
 #include "presentation/SoundManager.h"
 #include "presentation/SpriteAssets.h"
 #include "presentation/UIManager.h"
+#include "presentation/UITheme.h"
+#include "screens/GameOver.h"
 #include "screens/ScreenTemplates.h"
 
 GameManager* GameSceneBuilder::Build(const std::string& version, const std::string& configurationKey) {
@@ -17,10 +22,24 @@ GameManager* GameSceneBuilder::Build(const std::string& version, const std::stri
   auto* gameManager = root->AddComponent<GameManager>();
   gameManager->languageManager = root->AddComponent<LanguageManager>();
   gameManager->soundManager = root->AddComponent<SoundManager>();
+  root->AddComponent<SaveRunOnQuit>();
   gameManager->applicationVersion = version;
   gameManager->configJson = configurationKey;
+  UITheme::InstallControlColors();
+  root->AddComponent<CloudFunctionCaller>();
+  // The game-over screen and the cloud caller sit side by side; the score goes through here.
+  GameOver::scoreSender = [](const wf::Json& body, std::function<void(bool success)> done) {
+    CloudFunctionCaller* caller = CloudFunctionCaller::Find();
+    if (caller == nullptr) return;
+    caller->CallFunc(std::string(CloudFunctionCaller::kSetScore),
+                     [done](bool success, const std::string&) {
+                       if (done) done(success);
+                     },
+                     body);
+  };
   PresentationTemplates::Register();
   ScreenTemplates::Register();
+  OnlineTemplates::Register();
   BoardTemplates::Register();
   SpriteAssets::InstallRichTextIcons();
   gameManager->uIManager = UIManager::CreateInScene();

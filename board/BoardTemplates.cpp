@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleTemplates.h"
 #include "board/BoardArt.h"
 #include "board/CardBase.h"
 #include "board/CardDraggable.h"
@@ -167,9 +168,7 @@ wf::Button* RoundButton(GameObject* parent, const std::string& name, Vec2 centre
   if (face->sprite != nullptr && !face->sprite->GetBorder().IsZero()) face->type = wf::ImageType::Sliced;
   UITheme::DropShadow(face->GetGameObject(), {0.0f, -5.0f}, 0.45f);
   Picture(face->GetGameObject(), "Icon", {0.0f, 0.0f}, {side * 0.62f, side * 0.62f}, std::move(icon));
-  wf::Button* button = face->GetGameObject()->AddComponent<wf::Button>();
-  button->pressedColor = Color(0.78f, 0.78f, 0.78f, 1.0f);
-  return button;
+  return face->GetGameObject()->AddComponent<wf::Button>();
 }
 
 template <class Action>
@@ -203,6 +202,7 @@ GameObject* BuildMainGame(GameObject* parent) {
   board->nightMask = night;
 
   board->battleParent = UITheme::Node(root, "BattleParent", {0.0f, 0.0f}, kScreen);
+  board->battles.battleNodePfb = std::string(BattleTemplates::kBattleNode);
 
   // The clock in the middle of the top edge.
   wf::Image* bar = Picture(root, "TopBar", {0.0f, kHudY}, {820.0f, 88.0f},
@@ -290,4 +290,5 @@ void BoardTemplates::Register() {
   wf::TemplateRegistry& registry = wf::TemplateRegistry::Instance();
   registry.Register(std::string(kMainGame), &BuildMainGame);
   registry.Register(std::string(kCard), &BuildCard);
+  BattleTemplates::Register();
 }

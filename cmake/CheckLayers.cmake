@@ -18,7 +18,8 @@ set(below_online ${below_board} online)
 set(below_app ${below_screens} online app)
 
 # Folder (longest prefix wins) -> the layer whose view it has. Tests see their layer and the
-# shared test support; tools see what they read.
+# shared test support; tools see what they read. The online tests start the whole game against
+# a real server, as the screens' tests do.
 set(places
   platform:platform
   core:core presentation:presentation battle:battle board:board screens:screens online:online app:app
@@ -26,7 +27,7 @@ set(places
   tools/content-check:core fuzz:core
   tests/support:platform tests/support/presentation:presentation
   tests/platform:platform tests/core:core tests/presentation:presentation tests/battle:battle
-  tests/board:board tests/online:online tests/screens:app tests/scenario:app tests/app:app
+  tests/board:board tests/online:app tests/screens:app tests/scenario:app tests/app:app
   tests/tools:core tests/main:platform)
 set(game_folders platform core presentation battle board screens online app)
 

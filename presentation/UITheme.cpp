@@ -11,8 +11,21 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "presentation/SpriteAssets.h"
+
+wf::ColorBlock UITheme::ControlColors() {
+  wf::ColorBlock block;
+  block.normalColor = wf::Color(0.88f, 0.88f, 0.88f, 1.0f);
+  block.highlightedColor = wf::Color::White();
+  block.pressedColor = wf::Color(0.68f, 0.68f, 0.68f, 1.0f);
+  block.disabledColor = wf::Color(0.55f, 0.55f, 0.55f, 0.6f);
+  block.fadeDuration = 0.1f;
+  return block;
+}
+
+void UITheme::InstallControlColors() { wf::Selectable::SetDefaultColors(ControlColors()); }
 
 wf::GameObject* UITheme::Node(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, wf::Vec2 size) {
   wf::GameObject* object = wf::GameObject::CreateUI(name, parent);
@@ -64,10 +77,7 @@ wf::Button* UITheme::MakeButton(wf::GameObject* parent, const std::string& name,
   wf::Text* caption = Label(image->GetGameObject(), "Caption", "", {0.0f, 2.0f}, size - wf::Vec2(16.0f, 0.0f), 28.0f, ink);
   caption->SetFontStyle(wf::FontStyle::Bold);
   caption->SetWrapping(false);
-  wf::Button* button = image->GetGameObject()->AddComponent<wf::Button>();
-  button->pressedColor = wf::Color(0.8f, 0.8f, 0.8f, 1.0f);
-  button->disabledColor = wf::Color(0.6f, 0.6f, 0.6f, 0.55f);
-  return button;
+  return image->GetGameObject()->AddComponent<wf::Button>();
 }
 
 namespace {

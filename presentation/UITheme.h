@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/math/Vec.h"
+#include "platform/ui/ColorBlock.h"
 #include "platform/ui/TextLayout.h"
 
 namespace wf {
@@ -32,6 +33,13 @@ class UITheme {
   static constexpr wf::Color Ink = wf::Color::FromRgb(0x1b1f27);
   static constexpr wf::Color Body = wf::Color::FromRgb(0xd8dde6);
   static constexpr wf::Color Muted = wf::Color::FromRgb(0x8892a6);
+
+  // How every button and toggle shows its state: a little dimmed at rest so that the pointer
+  // can lift it to full brightness (a tint never brightens a picture), darker when pressed,
+  // greyed and faded when disabled, each change in a short fade.
+  static wf::ColorBlock ControlColors();
+  // Makes ControlColors the colours of every control made from now on.
+  static void InstallControlColors();
 
   // A UI object of this size, centred at centre in its parent.
   static wf::GameObject* Node(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, wf::Vec2 size);

@@ -56,9 +56,7 @@ wf::Button* IconButton(wf::GameObject* parent, const std::string& name, wf::Vec2
   plate->raycastTarget = true;
   UITheme::DropShadow(plate->GetGameObject(), {0.0f, -6.0f}, 0.45f);
   Picture(plate->GetGameObject(), "Icon", {0.0f, 0.0f}, {60.0f, 60.0f}, icon, UITheme::Cream);
-  wf::Button* button = plate->GetGameObject()->AddComponent<wf::Button>();
-  button->pressedColor = wf::Color(0.8f, 0.8f, 0.8f, 1.0f);
-  return button;
+  return plate->GetGameObject()->AddComponent<wf::Button>();
 }
 
 wf::Image* Backdrop(wf::GameObject* root, float alpha) {

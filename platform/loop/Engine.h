@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/event/Event.h"
+
 namespace wf {
 
 class Scene;
@@ -21,11 +23,17 @@ class Engine {
 
   // Runs one frame of unscaled length dt seconds (negative is taken as 0).
   void StepFrame(float dt);
-  // Steps frames with the measured frame time (at most 0.25 s per frame) and sleeps to hold the
-  // target frame rate, until Quit() is called. Returns after the frame in which Quit was called.
+  // Steps frames of a fixed 1 / target frame rate, as many as the measured time calls for (at
+  // most kMaxCatchUp after a stall), and sleeps to hold the target frame rate, until Quit() is
+  // called. Returns after the frame in which Quit was called.
   void Run();
+  static constexpr int kMaxCatchUp = 4;
   void Quit() { quitRequested = true; }
   bool IsQuitRequested() const { return quitRequested; }
+  // The player asked the program to end (the window's close button, the desktop's quit
+  // shortcut): onQuitRequested runs first, so the game can keep what must outlive it, then Quit.
+  void RequestQuit();
+  Event<> onQuitRequested;
   // 60 by default.
   void SetTargetFrameRate(int framesPerSecond);
   int GetTargetFrameRate() const { return targetFrameRate; }

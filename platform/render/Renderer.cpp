@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/DesktopWindow.h"
 #include "platform/render/SoftwareRasterizer.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Log.h"
@@ -58,6 +59,7 @@ std::uint64_t Renderer::Generation() { return generation; }
 
 bool Renderer::Init(const RendererOptions& opts) {
   Shutdown();
+  lastError.clear();
   options = opts;
   headlessScreen = {static_cast<float>(std::max(opts.windowWidth, 1)), static_cast<float>(std::max(opts.windowHeight, 1))};
   if (opts.backend == RenderBackend::None) return true;
@@ -66,11 +68,21 @@ bool Renderer::Init(const RendererOptions& opts) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
     if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      Log::Error(std::string("Renderer: cannot start SDL video: ") + SDL_GetError());
+      lastError = DesktopWindow::WhyNoVideo(SDL_GetError());
+      Log::Error("Renderer: " + lastError);
       return false;
     }
     ownsVideo = true;
-  } else if (offscreen) {
+  }
+  if (!offscreen) {
+    // A window nobody can see is worse than none: the player would wait on an invisible game.
+    if (std::string why = DesktopWindow::WhyNoWindow(); !why.empty()) {
+      Log::Error("Renderer: " + why);
+      Shutdown();
+      lastError = std::move(why);
+      return false;
+    }
+  } else {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr || std::string(driver) != "offscreen") {
       Log::Warning(std::string("Renderer: offscreen requested but SDL video already runs on ") + (driver ? driver : "?"));
@@ -80,8 +92,12 @@ bool Renderer::Init(const RendererOptions& opts) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
 
   const Uint32 windowFlags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+  WindowSize size{opts.windowWidth, opts.windowHeight};
+  if (!offscreen && opts.fitDesktop) {
+    if (const WindowSize desktop = DesktopWindow::DefaultSizeForDesktop(); desktop.width > 0) size = desktop;
+  }
   window = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            std::max(opts.windowWidth, 1), std::max(opts.windowHeight, 1), windowFlags);
+                            std::max(size.width, 1), std::max(size.height, 1), windowFlags);
   if (window == nullptr) {
     Log::Error(std::string("Renderer: cannot create window: ") + SDL_GetError());
     Shutdown();

@@ -34,6 +34,8 @@ struct RendererOptions {
   // Initial window size in screen pixels (also the offscreen window's size).
   int windowWidth = 1280;
   int windowHeight = 720;
+  // Window: open at the desktop's default size (DesktopWindow::DefaultSize) instead.
+  bool fitDesktop = false;
   bool vsync = false;
   // Fills the design frame before anything is drawn.
   Color clearColor = Color(0.08f, 0.09f, 0.11f, 1.0f);
@@ -50,7 +52,10 @@ class Renderer {
 
   // Opens the backend. On failure the renderer logs why, stays in None mode and returns false,
   // so the game can still run headless. Calling it again first shuts the old backend down.
+  // A Window backend fails when SDL could only start a driver that shows no window.
   bool Init(const RendererOptions& options);
+  // Why the last Init failed, in words for the player; empty after a success.
+  const std::string& LastError() const { return lastError; }
   // Releases the window and renderer; the GPU copies of all textures die with it.
   void Shutdown();
 
@@ -117,6 +122,7 @@ class Renderer {
   void ClipPixels(int (&out)[4]) const;
 
   RendererOptions options;
+  std::string lastError;
   RenderBackend backend = RenderBackend::None;
   SDL_Window* window = nullptr;
   SDL_Renderer* sdlRenderer = nullptr;

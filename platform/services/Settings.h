@@ -16,6 +16,9 @@ namespace wf {
 class Settings {
  public:
   static constexpr std::string_view kCloudUrl = "cloudUrl";
+  // The local cloud server's port and database file (empty: cloud.sqlite3 in the data folder).
+  static constexpr std::string_view kCloudPort = "cloudPort";
+  static constexpr std::string_view kCloudDatabase = "cloudDatabase";
   static constexpr std::string_view kStorePage = "storePage";
   static constexpr std::string_view kAdAppId = "adAppId";
   static constexpr std::string_view kAdRewardedSlotId = "adRewardedSlotId";

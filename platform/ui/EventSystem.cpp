@@ -12,6 +12,7 @@
 #include "platform/loop/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/DesktopWindow.h"
 #include "platform/render/CanvasGroup.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/RectMask.h"
@@ -25,6 +26,8 @@
 #include "platform/ui/IInitializePotentialDragHandler.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
+#include "platform/ui/IPointerEnterHandler.h"
+#include "platform/ui/IPointerExitHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
 #include "platform/ui/IScrollHandler.h"
 #include "platform/ui/ISelectHandler.h"
@@ -150,6 +153,8 @@ void EventSystem::ProcessFrame() {
   }
   // A focused field that was destroyed leaves no one to type into.
   if (textInputActive && selected.Get() == nullptr) StopTextInput();
+  // What lies under a pointer held still changes too (a panel opens, a button moves in).
+  UpdateHover();
   RefreshPointerObjects();
   if (repeatDragWhileHeld && pressed && pointer.dragging && !dragSentThisFrame && dragObject) {
     pointer.delta = {};
@@ -175,7 +180,7 @@ void EventSystem::HandleEvent(const SDL_Event& event, bool coalesceMotion) {
   FlushMotion();
   switch (event.type) {
     case SDL_QUIT:
-      Engine::Instance().Quit();
+      Engine::Instance().RequestQuit();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) {
@@ -199,6 +204,11 @@ void EventSystem::HandleEvent(const SDL_Event& event, bool coalesceMotion) {
       DispatchComposition(event.edit.text);
       break;
     case SDL_KEYDOWN: {
+      // The window's own shortcut comes before any field: Alt+Enter never types a line break.
+      if (DesktopWindow::IsFullscreenShortcut(event.key.keysym.sym, event.key.keysym.mod)) {
+        if (event.key.repeat == 0) DesktopWindow::ToggleFullscreen();
+        break;
+      }
       const bool ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
       switch (event.key.keysym.sym) {
         case SDLK_BACKSPACE: DispatchKey(KeyCode::Backspace); break;
@@ -220,8 +230,14 @@ void EventSystem::HandleEvent(const SDL_Event& event, bool coalesceMotion) {
       }
       break;
     }
-    default:
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+        pointerSeen = false;
+        UpdateHover();
+      }
       // Window resizes need nothing here: the renderer reads the window size when it maps points.
+      break;
+    default:
       break;
   }
 }
@@ -279,9 +295,45 @@ void EventSystem::RefreshPointerObjects() {
   pointer.rawPointerPress = rawPressObject.Get();
 }
 
+void EventSystem::UpdateHover() {
+  if (!pointerSeen && hovered.empty()) return;
+  // A pointer that left the window is over nothing.
+  const Graphic* hitGraphic = pointerSeen ? Raycast(pointer.position) : nullptr;
+  std::vector<GameObject*> now;
+  for (GameObject* obj = hitGraphic != nullptr ? hitGraphic->GetGameObject() : nullptr; obj != nullptr;
+       obj = obj->GetParent()) {
+    now.push_back(obj);
+  }
+  const auto contains = [](const auto& chain, const GameObject* obj) {
+    return std::any_of(chain.begin(), chain.end(), [obj](const auto& entry) { return &*entry == obj; });
+  };
+  std::vector<GameObject*> before;
+  for (const ObjectRef<GameObject>& ref : hovered) {
+    if (GameObject* obj = ref.Get()) before.push_back(obj);
+  }
+  if (before == now) return;
+  hovered.assign(now.begin(), now.end());
+  PointerEventData data = pointer;
+  data.pointerCurrentRaycast = now.empty() ? nullptr : now.front();
+  // Handlers may destroy objects; the refs of the new chain were taken before any ran.
+  for (GameObject* obj : before) {
+    if (!contains(now, obj)) Execute<IPointerExitHandler>(obj, [&data](IPointerExitHandler& h) { h.OnPointerExit(data); });
+  }
+  const std::vector<ObjectRef<GameObject>> entered(hovered);
+  for (const ObjectRef<GameObject>& ref : entered) {
+    GameObject* obj = ref.Get();
+    if (obj != nullptr && !contains(before, obj)) {
+      Execute<IPointerEnterHandler>(obj, [&data](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+    }
+  }
+}
+
 void EventSystem::PointerDown(Vec2 design) {
   // A second press without a release (a lost button-up) first ends the old gesture.
   if (pressed) PointerUp(pointer.position);
+  pointer.position = design;
+  pointerSeen = true;
+  UpdateHover();
   Graphic* hitGraphic = Raycast(design);
   GameObject* hit = hitGraphic != nullptr ? hitGraphic->GetGameObject() : nullptr;
 
@@ -323,6 +375,8 @@ void EventSystem::PointerDown(Vec2 design) {
 void EventSystem::PointerMove(Vec2 design) {
   pointer.delta = design - pointer.position;
   pointer.position = design;
+  pointerSeen = true;
+  UpdateHover();
   if (!pressed) return;
   RefreshPointerObjects();
   Graphic* hitGraphic = Raycast(design);
@@ -351,6 +405,8 @@ void EventSystem::PointerMove(Vec2 design) {
 void EventSystem::PointerUp(Vec2 design) {
   if (!pressed) {
     pointer.position = design;
+    pointerSeen = true;
+    UpdateHover();
     return;
   }
   if (!(design == pointer.position)) PointerMove(design);

@@ -18,6 +18,9 @@
 //   hold    -> while a drag is held still, one OnDrag per frame with a zero delta
 //   release -> OnPointerUp on the press object; OnPointerClick when no drag began and the
 //              release is over the press object; OnEndDrag when a drag began
+// Hover: whenever the graphic under the pointer changes (the pointer moved, or what lies under
+// it changed, which is checked once a frame), OnPointerExit goes to the objects the pointer
+// left and then OnPointerEnter to those it came over, each list from the graphic upwards.
 // Handlers run at once, inside the input stage (or inside the Inject call). An exception from a
 // handler is logged and the gesture goes on.
 //
@@ -50,7 +53,8 @@ class EventSystem {
   void Reset();
 
   // The input stage: polls SDL's events when SDL video runs and dispatches them, then repeats the
-  // drag of a pointer held still. Closing the window asks the engine to quit.
+  // drag of a pointer held still. Closing the window asks the engine to quit
+  // (Engine::RequestQuit); F11 and Alt+Enter switch the window to full screen and back.
   void ProcessFrame();
   // One SDL event, as ProcessFrame handles it; mouse motion is applied at once.
   void HandleSdlEvent(const SDL_Event& event) { HandleEvent(event, false); }
@@ -114,6 +118,8 @@ class EventSystem {
   void HandleEvent(const SDL_Event& event, bool coalesceMotion);
   void FlushMotion();
   void RefreshPointerObjects();
+  // Sends the exits and enters for the graphic now under the pointer.
+  void UpdateHover();
   void StartTextInput();
   void StopTextInput();
   float ScreenDistance(Vec2 a, Vec2 b) const;
@@ -128,6 +134,10 @@ class EventSystem {
   double lastPressTime = -1.0;
   int clickCount = 0;
   ObjectRef<GameObject> selected;
+  // The objects the pointer is over, from the graphic hit up to the root; empty before the
+  // pointer was first seen.
+  std::vector<ObjectRef<GameObject>> hovered;
+  bool pointerSeen = false;
   bool textInputActive = false;
   bool motionPending = false;
   Vec2 pendingMotion;

@@ -116,20 +116,52 @@ TextRasterResult TextRaster::Draw(const TextLayout& layout, const TextRasterStyl
   std::vector<Stamp> outlines;
   std::vector<Stamp> fills;
   std::vector<Bar> bars;
+  // The layout measured the words at the design size; drawn smaller, hinting rounds every
+  // glyph's advance up to whole pixels, so a word comes out wider than its place and eats the
+  // space after it, which the outlines then close. Each line keeps, in pixels, where the last
+  // word's ink ended and how wide the spaces after it are at the drawn size, and pushes the
+  // rest of the line right when the next word would start too early.
+  std::uint32_t currentLine = 0;
+  int shift = 0;
+  int inkEnd = 0;
+  bool hasInk = false;
+  int spaceAfterInk = 0;
   for (const TextPiece& piece : layout.Pieces()) {
     const TextLine& line = layout.Lines()[piece.line];
     const TextRun& run = layout.Runs()[piece.run];
     Rgba color = ToRgba(run.color ? *run.color : style.color.WithAlpha(1.0f));
     const int px = PixelSize(piece.size, scale);
-    const int x = static_cast<int>(std::lround(piece.x * scale));
+    if (piece.line != currentLine) {
+      currentLine = piece.line;
+      shift = 0;
+      hasInk = false;
+      spaceAfterInk = 0;
+    }
+    int x = static_cast<int>(std::lround(piece.x * scale)) + shift;
     const int baseline = static_cast<int>(std::lround((line.top + line.baseline) * scale));
+    const int n = OutlinePixels(style.outlineWidth, static_cast<float>(px));
+
+    if (piece.kind == TextPiece::Kind::Space) {
+      if (const std::shared_ptr<Font> font = library.GetFont(*face, px, piece.style)) {
+        spaceAfterInk += font->MeasureWidth(piece.text);
+      }
+    } else if (hasInk && spaceAfterInk > 0) {
+      // Between two outlined words at least half a space, and a pixel, stays clear.
+      const int gap = std::max(spaceAfterInk, 2 * n + std::max(1, spaceAfterInk / 2));
+      if (x < inkEnd + gap) {
+        shift += inkEnd + gap - x;
+        x = inkEnd + gap;
+      }
+    }
 
     if (piece.kind == TextPiece::Kind::Glyphs) {
       const std::shared_ptr<Font> font = library.GetFont(*face, px, piece.style);
       if (!font) continue;
       const int top = baseline - font->Ascent();
       if (SurfacePtr fill = font->Render(piece.text, white)) fills.push_back({std::move(fill), x, top, color});
-      const int n = OutlinePixels(style.outlineWidth, static_cast<float>(px));
+      inkEnd = x + font->MeasureWidth(piece.text);
+      hasInk = true;
+      spaceAfterInk = 0;
       if (n > 0 && outline.a > 0) {
         const std::shared_ptr<Font> thick = library.GetFont(*face, px, piece.style, n);
         if (thick) {
@@ -137,12 +169,18 @@ TextRasterResult TextRaster::Draw(const TextLayout& layout, const TextRasterStyl
         }
       }
     }
+    if (piece.kind == TextPiece::Kind::Sprite) {
+      // The label draws the sprite in its place; the next word keeps its distance from it.
+      inkEnd = x + static_cast<int>(std::lround(piece.width * scale));
+      hasInk = true;
+      spaceAfterInk = 0;
+    }
     if (run.underline || run.strikethrough) {
       // Spaces after a line's last word are not underlined.
       const float lineEnd = line.left + line.width;
       const float right = std::min(piece.x + piece.width, lineEnd);
       if (right > piece.x) {
-        const int w = static_cast<int>(std::lround(right * scale)) - x;
+        const int w = static_cast<int>(std::lround(right * scale)) + shift - x;
         const int thickness = std::max(1, static_cast<int>(std::lround(px / 16.0f)));
         if (run.underline) bars.push_back({x, baseline + std::max(1, px / 10), w, thickness, color});
         if (run.strikethrough) bars.push_back({x, baseline - static_cast<int>(std::lround(px * 0.3f)), w, thickness, color});

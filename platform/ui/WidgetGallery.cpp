@@ -25,6 +25,7 @@
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -180,10 +181,7 @@ Button* MakeButton(GameObject* parent, const std::string& caption, Color face, C
                      HorizontalAlignment::Center);
   text->SetFontStyle(FontStyle::Bold);
   text->SetWrapping(false);
-  Button* button = image->GetGameObject()->AddComponent<Button>();
-  button->pressedColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
-  button->disabledColor = Color(0.6f, 0.6f, 0.6f, 0.55f);
-  return button;
+  return image->GetGameObject()->AddComponent<Button>();
 }
 
 Toggle* MakeCheckbox(GameObject* parent, const std::string& caption, Vec2 centre, bool on,
@@ -312,8 +310,8 @@ void BuildControls(GameObject* root, const std::shared_ptr<StatusLine>& status) 
     slider->SetValue(spec.value);
   }
 
-  SectionLabel(panel, "输入框 Input field", {x, -195}, width);
-  Image* border = Rounded(panel, "Field", {x, -250}, {width, 68}, Color::FromRgb(0x4a5670), 14);
+  SectionLabel(panel, "输入框 Input field", {x, -180}, width);
+  Image* border = Rounded(panel, "Field", {x, -230}, {width, 68}, Color::FromRgb(0x4a5670), 14);
   Rounded(border->GetGameObject(), "Inner", {0, 0}, {width - 4, 64}, palette::Well, 12)->raycastTarget = false;
   InputField* field = border->GetGameObject()->AddComponent<InputField>();
   field->targetGraphic = border;
@@ -328,12 +326,33 @@ void BuildControls(GameObject* root, const std::shared_ptr<StatusLine>& status) 
     status->Show("输入 Input  “" + text + "”");
   });
 
-  Image* strip = Rounded(panel, "StatusStrip", {x, -350}, {width, 64}, palette::Well, 14);
+  Image* strip = Rounded(panel, "StatusStrip", {x, -402}, {width, 56}, palette::Well, 14);
   strip->raycastTarget = false;
-  Text* line = Label(strip->GetGameObject(), "Status", "", {0, 0}, {width - 30, 56}, 22, palette::Body);
+  Text* line = Label(strip->GetGameObject(), "Status", "", {0, 0}, {width - 30, 50}, 22, palette::Body);
   line->SetRichText(true);
   *status = StatusLine(line);
   status->Show("点击任意控件 Press any control");
+
+  // The tints every control shows, side by side, as the live ones above fade between them.
+  SectionLabel(panel, "状态 States", {x, -296}, width);
+  const ColorBlock& colors = Selectable::DefaultColors();
+  const struct {
+    const char* caption;
+    Color tint;
+  } states[] = {{"常态 Normal", colors.normalColor},
+                {"高亮 Hover", colors.highlightedColor},
+                {"按下 Pressed", colors.pressedColor},
+                {"禁用 Disabled", colors.disabledColor}};
+  const float swatchWidth = (width - 3 * 10) / 4.0f;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 centre{left + swatchWidth * (i + 0.5f) + 10.0f * i, -336};
+    Image* swatch = Rounded(panel, std::string("State ") + states[i].caption, centre, {swatchWidth, 38},
+                            palette::Gold * states[i].tint, 12);
+    swatch->raycastTarget = false;
+    Label(swatch->GetGameObject(), "Caption", states[i].caption, {0, 1}, {swatchWidth - 8, 34}, 19,
+          palette::Ink * Color(1, 1, 1, states[i].tint.a), HorizontalAlignment::Center)
+        ->SetFontStyle(FontStyle::Bold);
+  }
 }
 
 void BuildList(GameObject* root, const std::shared_ptr<StatusLine>& status) {
@@ -386,7 +405,6 @@ void BuildList(GameObject* root, const std::shared_ptr<StatusLine>& status) {
     const std::string price = item.price > 0 ? std::to_string(item.price) + " <sprite=coin>" : "<sprite=heart>";
     Label(row, "Price", price, {rowWidth * 0.5f - 56, 0}, {90, 40}, 26, palette::Cream, HorizontalAlignment::Right);
     Button* button = row->AddComponent<Button>();
-    button->pressedColor = Color(0.85f, 0.85f, 0.85f, 1.0f);
     const std::string name = std::string(item.name) + " " + item.english;
     button->onClick.Subscribe([status, name] { status->Show("列表 Row  " + name); });
   }

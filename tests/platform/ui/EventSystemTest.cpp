@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -13,6 +14,8 @@
 #include "platform/ui/IEndDragHandler.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
+#include "platform/ui/IPointerEnterHandler.h"
+#include "platform/ui/IPointerExitHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
 #include "platform/ui/IScrollHandler.h"
 #include "platform/ui/ISelectHandler.h"
@@ -49,6 +52,16 @@ class Recorder : public Component,
   std::string name;
   int lastClickCount = 0;
   Vec2 lastDelta;
+};
+
+// Writes "<name>.enter" and "<name>.exit".
+class HoverRecorder : public Component, public IPointerEnterHandler, public IPointerExitHandler {
+ public:
+  HoverRecorder(std::vector<std::string>* log, std::string name) : log(log), name(std::move(name)) {}
+  void OnPointerEnter(PointerEventData&) override { log->push_back(name + ".enter"); }
+  void OnPointerExit(PointerEventData&) override { log->push_back(name + ".exit"); }
+  std::vector<std::string>* log;
+  std::string name;
 };
 
 class ClickOnly : public Component, public IPointerClickHandler {
@@ -335,6 +348,48 @@ TEST_F(EventSystemTest, FocusFollowsPressesAndReceivesKeyboardInput) {
   EXPECT_EQ(Events().GetSelected(), nullptr);
   Events().InjectText("lost");
   EXPECT_EQ(field->log, (std::vector<std::string>{"select", "ime:ni", "text:你", "key", "deselect"}));
+}
+
+// Enter and exit go to every object between the graphic and the first ancestor the old and the
+// new graphic share; what moves under a pointer held still counts, and so does leaving the window.
+TEST_F(EventSystemTest, PointerEntersAndLeavesObjectsAndTheirParents) {
+  std::vector<std::string> log;
+  GameObject* panel = MakeImage(canvas, "Panel", {0, 0}, {600, 400});
+  panel->AddComponent<HoverRecorder>(&log, "panel");
+  GameObject* left = MakeImage(panel, "Left", {-150, 0}, {200, 100});
+  left->AddComponent<HoverRecorder>(&log, "left");
+  GameObject* right = MakeImage(panel, "Right", {150, 0}, {200, 100});
+  right->AddComponent<HoverRecorder>(&log, "right");
+  using Log = std::vector<std::string>;
+
+  Events().InjectPointerMove({-150, 0});
+  EXPECT_EQ(log, (Log{"left.enter", "panel.enter"}));
+  log.clear();
+  Events().InjectPointerMove({-140, 10});
+  EXPECT_TRUE(log.empty()) << "moving within the same graphic";
+  Events().InjectPointerMove({150, 0});
+  EXPECT_EQ(log, (Log{"left.exit", "right.enter"}));
+  log.clear();
+  Events().InjectPointerMove({0, 150});
+  EXPECT_EQ(log, (Log{"right.exit"}));
+  log.clear();
+
+  // The pointer holds still while the left one slides under it.
+  Events().InjectPointerMove({-150, 150});
+  log.clear();
+  left->GetRectTransform()->SetAnchoredPosition({-150, 150});
+  Frame();
+  EXPECT_EQ(log, (Log{"left.enter"}));
+  log.clear();
+
+  SDL_Event leave{};
+  leave.type = SDL_WINDOWEVENT;
+  leave.window.event = SDL_WINDOWEVENT_LEAVE;
+  Events().HandleSdlEvent(leave);
+  EXPECT_EQ(log, (Log{"left.exit", "panel.exit"}));
+  log.clear();
+  Frame();
+  EXPECT_TRUE(log.empty()) << "a pointer outside the window is over nothing";
 }
 
 }  // namespace

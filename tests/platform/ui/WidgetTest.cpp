@@ -58,8 +58,10 @@ TEST_F(WidgetTest, ButtonTintsWhilePressedAndWhenDisabled) {
   Image* image = obj->GetComponent<Image>();
   image->color = Color(1.0f, 0.5f, 0.0f, 1.0f);
   Button* button = obj->AddComponent<Button>();
-  button->pressedColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
-  button->disabledColor = Color(1.0f, 1.0f, 1.0f, 0.5f);
+  button->colors.pressedColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
+  button->colors.disabledColor = Color(1.0f, 1.0f, 1.0f, 0.5f);
+  button->colors.highlightedColor = Color::White();
+  button->colors.fadeDuration = 0.0f;
 
   Events().InjectPointerDown({0, 0});
   EXPECT_EQ(image->color, Color(0.5f, 0.25f, 0.0f, 1.0f));
@@ -70,6 +72,70 @@ TEST_F(WidgetTest, ButtonTintsWhilePressedAndWhenDisabled) {
   image->color = Color(0.0f, 1.0f, 0.0f, 1.0f);
   button->SetInteractable(false);
   EXPECT_EQ(image->color, Color(0.0f, 1.0f, 0.0f, 0.5f));
+}
+
+// The pointer's gestures over a button and a toggle, step by step: the state each one shows,
+// and the colour the fade reaches.
+TEST_F(WidgetTest, ButtonsAndTogglesShowTheirStatesUnderThePointerWithAShortFade) {
+  ColorBlock block;
+  block.normalColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
+  block.highlightedColor = Color::White();
+  block.pressedColor = Color(0.6f, 0.6f, 0.6f, 1.0f);
+  block.disabledColor = Color(0.4f, 0.4f, 0.4f, 0.5f);
+  block.fadeDuration = 0.1f;
+  Selectable::SetDefaultColors(block);
+  Selectable* controls[] = {MakeImage(canvas, "Button", {0, 0}, {200, 80})->AddComponent<Button>(),
+                            MakeImage(canvas, "Toggle", {0, 200}, {200, 80})->AddComponent<Toggle>()};
+  Selectable::SetDefaultColors(ColorBlock{});
+  GameObject* elsewhere = MakeImage(canvas, "Elsewhere", {600, 0}, {100, 100});
+  elsewhere->AddComponent<Button>();
+  Frame();
+
+  enum class Act { Move, Down, Up, Disable, Enable };
+  using S = SelectionState;
+  const struct {
+    Act act;
+    Vec2 at;  // relative to the control
+    S state;
+    float tint;
+  } steps[] = {
+      {Act::Move, {400, 0}, S::Normal, 0.8f},    {Act::Move, {0, 0}, S::Highlighted, 1.0f},
+      {Act::Down, {0, 0}, S::Pressed, 0.6f},     {Act::Move, {300, 0}, S::Normal, 0.8f},  // held, slid off
+      {Act::Move, {10, 0}, S::Pressed, 0.6f},    {Act::Up, {10, 0}, S::Highlighted, 1.0f},
+      {Act::Move, {400, 0}, S::Normal, 0.8f},    {Act::Down, {600, 0}, S::Normal, 0.8f},  // pressed elsewhere
+      {Act::Move, {0, 0}, S::Normal, 0.8f},      {Act::Up, {0, 0}, S::Highlighted, 1.0f},
+      {Act::Disable, {0, 0}, S::Disabled, 0.4f}, {Act::Enable, {0, 0}, S::Highlighted, 1.0f},
+  };
+  for (Selectable* control : controls) {
+    const Vec2 origin = EventSystem::LocalToDesign(*control->GetGameObject(), {0, 0});
+    Image* face = control->GetGameObject()->GetComponent<Image>();
+    EXPECT_FLOAT_EQ(face->color.r, 0.8f);
+    Color before = face->color;
+    for (const auto& step : steps) {
+      // Pointing elsewhere means the same place for both controls: the other button's.
+      const Vec2 at = step.at.x == 600 ? Vec2(600, 0) : origin + step.at;
+      switch (step.act) {
+        case Act::Move: Events().InjectPointerMove(at); break;
+        case Act::Down: Events().InjectPointerDown(at); break;
+        case Act::Up: Events().InjectPointerUp(at); break;
+        case Act::Disable: control->SetInteractable(false); break;
+        case Act::Enable: control->SetInteractable(true); break;
+      }
+      SCOPED_TRACE(testing::Message() << "step to state " << static_cast<int>(step.state) << " at " << at.x << ","
+                                      << at.y << " on " << control->GetGameObject()->GetName());
+      EXPECT_EQ(control->CurrentState(), step.state);
+      // Half the fade shows half the change; the whole fade reaches the state's colour.
+      Frame(0.05f);
+      EXPECT_NEAR(face->color.r, (before.r + step.tint) * 0.5f, 0.02f);
+      Frame(0.05f);
+      Frame(0.05f);
+      EXPECT_NEAR(face->color.r, step.tint, 1e-4f);
+      EXPECT_FLOAT_EQ(face->color.a, step.state == S::Disabled ? 0.5f : 1.0f);
+      before = face->color;
+    }
+    Events().InjectPointerMove({-900, -500});
+    Frame(0.2f);
+  }
 }
 
 TEST_F(WidgetTest, ToggleSetFromCodeRaisesItsEventLikeAClick) {

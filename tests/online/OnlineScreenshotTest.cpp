@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/LanguageManager.h"
+#include "online/RankBoard.h"
+#include "online/RewardCode.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/InputField.h"
+#include "presentation/UIManager.h"
+#include "tests/online/OnlineFixture.h"
+
+namespace wf::test {
+namespace {
+
+// Played without drawing and drawn once settled: offscreen frames are slow in sanitizer builds.
+class OnlineScreenshotTest : public OnlineFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    OnlineFixture::SetUp();
+    StartWithServer();
+    Prefs::SetString("gamerID", "3f9c2a71b8e04d55a6c1e2f0b7d94e11");
+    root->languageManager->SetLanguageId(GetParam());
+    GameManager::instance->uIManager->ClearPopUpwindow();
+    StepFrames(2);
+  }
+
+  void Shoot(const std::string& name) {
+    UseOffscreenRenderer();
+    StepFrames(1);
+    const std::string language = GetParam() == 0 ? "zh" : "en";
+    ASSERT_TRUE(SaveScreenshot(std::filesystem::temp_directory_path() / ("wf_" + name + "_" + language + ".png")));
+    const std::shared_ptr<Texture> frame = Renderer::Instance().CaptureFrame();
+    ASSERT_TRUE(frame);
+    int differing = 0;
+    const Color corner = frame->GetPixel(4, 4);
+    for (int y = 20; y < 1080; y += 97) {
+      for (int x = 20; x < 1920; x += 101) {
+        const Color c = frame->GetPixel(x, y);
+        if (std::abs(c.r - corner.r) + std::abs(c.g - corner.g) + std::abs(c.b - corner.b) > 0.1f) ++differing;
+      }
+    }
+    EXPECT_GT(differing, 20) << name << " looks blank";
+  }
+};
+
+TEST_P(OnlineScreenshotTest, Leaderboard) {
+  const char* names[] = {"龙骑士阿尔文", "Mira", "北境旅人", "Quill & Ink", "小狐狸", "Tomas the Bold",
+                         "星落", "Wren", "铁匠老王", "Ysolde", "雾隐", "Juniper"};
+  int score = 64;
+  for (int i = 0; i < 12; ++i) {
+    const std::string id = i == 3 ? "3f9c2a71b8e04d55a6c1e2f0b7d94e11" : "p" + std::to_string(i);
+    database->UpsertScore(id, score, names[i], 117, i);
+    score -= 3 + i % 4;
+  }
+  auto* board = dynamic_cast<RankBoard*>(ui->CreatePopupView(View::RankBoard));
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return board->content->GetChildCount() == 12; }));
+  StepFrames(3);
+  Shoot("rankboard");
+}
+
+TEST_P(OnlineScreenshotTest, RewardCode) {
+  auto* view = dynamic_cast<RewardCode*>(ui->CreatePopupView(View::RewardCode));
+  ASSERT_NE(view, nullptr);
+  StepFrames(3);
+  Shoot("rewardcode_empty");
+  view->inputField->SetText("WRENFOLD-SPRING");
+  view->mask->SetActive(true);
+  StepFrames(2);
+  Shoot("rewardcode_waiting");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OnlineScreenshotTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "Chinese" : "English"; });
+
+}  // namespace
+}  // namespace wf::test
