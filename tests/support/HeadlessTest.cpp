@@ -1,6 +1,7 @@
 #include "tests/support/HeadlessTest.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/loop/Time.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
@@ -140,6 +142,20 @@ std::vector<std::string> HeadlessTest::PlayedClips() const {
 
 bool HeadlessTest::SaveScreenshot(const std::filesystem::path& file) const {
   return Renderer::Instance().SaveScreenshot(file.string());
+}
+
+int HeadlessTest::SamplesUnlikeTheCorner() const {
+  const std::shared_ptr<Texture> frame = Renderer::Instance().CaptureFrame();
+  if (!frame) return 0;
+  int differing = 0;
+  const Color corner = frame->GetPixel(4, 4);
+  for (int y = 20; y < 1080; y += 97) {
+    for (int x = 20; x < 1920; x += 101) {
+      const Color c = frame->GetPixel(x, y);
+      if (std::abs(c.r - corner.r) + std::abs(c.g - corner.g) + std::abs(c.b - corner.b) > 0.1f) ++differing;
+    }
+  }
+  return differing;
 }
 
 }  // namespace wf::test
