@@ -11,6 +11,7 @@
 #include "online/OnlineTemplates.h"
 #include "online/PlatformScript.h"
 #include "platform/scene/GameObject.h"
+#include "presentation/EffectManager.h"
 #include "presentation/PresentationTemplates.h"
 #include "presentation/SoundManager.h"
 #include "presentation/SpriteAssets.h"
@@ -51,6 +52,8 @@ GameManager* GameSceneBuilder::Build(const std::string& version, const std::stri
   BoardTemplates::Register();
   SpriteAssets::InstallRichTextIcons();
   gameManager->uIManager = UIManager::CreateInScene();
+  // Loads its templates before the first frame, after the root has started its loads.
+  gameManager->effectManager = EffectManager::CreateInScene(*gameManager->uIManager, true);
   // Pooled objects wait, inactive, under this one.
   wf::GameObject::Create("GameObjPool");
   return gameManager;

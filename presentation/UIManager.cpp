@@ -21,6 +21,7 @@
 #include "platform/services/Log.h"
 #include "platform/ui/Text.h"
 #include "presentation/AffixDes.h"
+#include "presentation/GameLabel.h"
 #include "presentation/PausableBoard.h"
 #include "presentation/RemindBoard.h"
 
@@ -303,4 +304,18 @@ wf::GameObject* UIManager::CreateAffixDes(std::string_view str, wf::Vec2 screenP
   const float y = p.y > layer.y * 0.5f - (box.y + kAffixDesOffset) ? p.y - lift : p.y + lift;
   tooltip->GetTransform()->SetLocalPosition({x, y, 0.0f});
   return tooltip;
+}
+
+GameLabel* UIManager::CreateLabel(std::string_view content, wf::Vec3 pos, GameLabelType type) {
+  wf::GameObject* object = TakeWidget(labelPool, labelPfb, gameInfoParent);
+  if (object == nullptr) return nullptr;
+  object->SetAsLastSibling();
+  GameLabel* label = object->GetComponent<GameLabel>();
+  if (label == nullptr) {
+    wf::Log::Error("Template " + labelPfb + " makes no GameLabel");
+    labelPool.Put(object);
+    return nullptr;
+  }
+  label->Init(content, pos, type);
+  return label;
 }

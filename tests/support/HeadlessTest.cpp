@@ -10,6 +10,7 @@
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Texture.h"
@@ -40,6 +41,7 @@ void HeadlessTest::SetUp() {
   EventSystem::Instance().Reset();
   AudioSystem::Instance().SetBackend(std::make_unique<SilentAudioBackend>());
   Random::Seed(kSeed);
+  ParticleSystem::SeedParticleRandom(kSeed);
 
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string folder = std::string("wrenfold_") + info->test_suite_name() + "_" + info->name();
