@@ -19,6 +19,7 @@
 #include "screens/GameMenu.h"
 #include "screens/GameOver.h"
 #include "screens/PassiveBoard.h"
+#include "screens/SettingTemplates.h"
 
 namespace {
 
@@ -267,4 +268,5 @@ void ScreenTemplates::Register() {
   registry.Register(std::string(kGameOver), &BuildGameOver);
   registry.Register(std::string(kCreateCharacter), &BuildCreateCharacter);
   registry.Register(std::string(kPassiveBoard), &BuildPassiveBoard);
+  SettingTemplates::Register();
 }

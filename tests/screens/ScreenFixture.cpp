@@ -40,8 +40,12 @@ void ScreenFixture::StartGame() {
 void ScreenFixture::WriteCatalog() {
   const fs::path folder = DataFolder() / "catalog";
   fs::create_directories(folder / "sounds");
-  for (const char* file : {"config.json", "zh.json", "en.json"}) {
-    fs::copy_file(kFixture / file, folder / file, fs::copy_options::overwrite_existing);
+  const fs::path assets = fs::path(WF_SOURCE_DIR) / "assets";
+  fs::copy_file(shippedContent ? assets / "config/config.json" : kFixture / "config.json", folder / "config.json",
+                fs::copy_options::overwrite_existing);
+  for (const char* file : {"zh.json", "en.json"}) {
+    fs::copy_file(shippedContent ? assets / "lang" / file : kFixture / file, folder / file,
+                  fs::copy_options::overwrite_existing);
   }
   for (const char* file : {"click.wav", "win-9.wav"}) {
     fs::copy_file(kSounds / file, folder / "sounds" / file, fs::copy_options::overwrite_existing);
@@ -69,7 +73,12 @@ void ScreenFixture::WriteCatalog() {
     {"key": "Warning", "type": "template", "labels": ["PopUpView"]},
     {"key": "UI/RemindBoard", "type": "template"},
     {"key": "UI/AffixDes", "type": "template"},
-    {"key": "UI/PassiveBoard", "type": "template"}
+    {"key": "GameSetting", "type": "template", "labels": ["PopUpView"]},
+    {"key": "NameChange", "type": "template", "labels": ["PopUpView"]},
+    {"key": "SelectLanguage", "type": "template", "labels": ["PopUpView"]},
+    {"key": "UI/PassiveBoard", "type": "template"},
+    {"key": "UI/IconFlag", "type": "template"},
+    {"key": "UI/Card_UI", "type": "template"}
   ]})";
 }
 

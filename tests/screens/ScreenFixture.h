@@ -36,6 +36,9 @@ class ScreenFixture : public HeadlessTest {
   UIManager* ui = nullptr;
   // Whether SetUp starts the game at once; a test that prepares preferences first clears it.
   bool startAtOnce = true;
+  // Whether the game's own configuration and language packs replace the fixture's small ones
+  // (set in the test's constructor).
+  bool shippedContent = false;
 
  private:
   void WriteCatalog();

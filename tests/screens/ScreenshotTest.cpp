@@ -20,6 +20,8 @@ namespace {
 // frames are slow in sanitizer builds.
 class ScreenshotTest : public ScreenFixture, public ::testing::WithParamInterface<int> {
  protected:
+  ScreenshotTest() { shippedContent = true; }
+
   void SetUp() override {
     ScreenFixture::SetUp();
     root->languageManager->SetLanguageId(GetParam());
@@ -67,6 +69,24 @@ TEST_P(ScreenshotTest, GameOver) {
   AdvanceSeconds(1.5f);
   Shoot("gameover");
   MainGame::Instance = nullptr;
+}
+
+TEST_P(ScreenshotTest, Settings) {
+  ui->CreatePopupView(View::GameSetting);
+  AdvanceSeconds(0.5f);
+  Shoot("settings");
+}
+
+TEST_P(ScreenshotTest, LanguagePicker) {
+  ui->CreatePopupView(View::SelectLanguage, {std::any{}, std::vector<float>{0, 1}, std::string("Language")});
+  AdvanceSeconds(0.5f);
+  Shoot("language");
+}
+
+TEST_P(ScreenshotTest, Nickname) {
+  ui->CreatePopupView(View::NameChange);
+  AdvanceSeconds(0.5f);
+  Shoot("nickname");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenshotTest, ::testing::Values(0, 1));
