@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleTemplates.h"
 #include "board/BoardArt.h"
 #include "board/CardBase.h"
 #include "board/CardDraggable.h"
@@ -201,6 +202,7 @@ GameObject* BuildMainGame(GameObject* parent) {
   board->nightMask = night;
 
   board->battleParent = UITheme::Node(root, "BattleParent", {0.0f, 0.0f}, kScreen);
+  board->battles.battleNodePfb = std::string(BattleTemplates::kBattleNode);
 
   // The clock in the middle of the top edge.
   wf::Image* bar = Picture(root, "TopBar", {0.0f, kHudY}, {820.0f, 88.0f},
@@ -288,4 +290,5 @@ void BoardTemplates::Register() {
   wf::TemplateRegistry& registry = wf::TemplateRegistry::Instance();
   registry.Register(std::string(kMainGame), &BuildMainGame);
   registry.Register(std::string(kCard), &BuildCard);
+  BattleTemplates::Register();
 }

@@ -25,12 +25,15 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "presentation/UIManager.h"
 
 namespace {
 
 constexpr float kFollowRate = 15.0f;
 constexpr float kPushAlone = 10.0f;
 constexpr float kPushCarrying = 6.0f;
+constexpr float kGameOverDelay = 1.0f;
+constexpr int kDefeat = 0;
 
 void Show(wf::GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
@@ -49,6 +52,7 @@ float CardBase::TitleBarHeight() const { return titleBar != nullptr ? titleBar->
 void CardBase::Init(std::shared_ptr<CardData> data) {
   cData = std::move(data);
   isInteract = false;
+  recovering = false;
   const Card& record = Record(cData->id);
 
   SetChildCard(nullptr);
@@ -233,6 +237,7 @@ void CardBase::ListenForHideFrame() {
 void CardBase::EndOfLifetime() { Recover(); }
 
 void CardBase::Recover() {
+  recovering = true;
   StopAllRoutines();
   StopCraft();
   if (flightTarget != nullptr) {
@@ -267,6 +272,12 @@ void CardBase::CharacterDeath() {
   const wf::Vec3 where = WorldPosition();
   const int id = cData->id;
   const int type = cData->type;
+  const CharacterData* character = GetCharacterData();
+  if (type == static_cast<int>(CardType::Player) && character != nullptr && character->isMain) {
+    if (UIManager* ui = GameManager::instance != nullptr ? GameManager::instance->uIManager : nullptr) {
+      ui->CreatePopupView(View::GameOver, {kGameOverDelay, kDefeat});
+    }
+  }
   Recover();
   if (type != static_cast<int>(CardType::Player) && type != static_cast<int>(CardType::Enemy)) return;
   MainGame* board = MainGame::Instance;

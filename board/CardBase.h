@@ -129,8 +129,11 @@ class CardBase : public wf::Component {
   // Returns the card to the pool; the stack closes over the gap when the card above may lie on
   // the card below.
   void Recover();
-  // A character card died in battle: it leaves the board and drops its loot.
+  // A character card died in battle: it leaves the board and drops its loot; the main
+  // character's death opens the lost run's game-over screen.
   void CharacterDeath();
+  // Between the start of Recover and the next Init.
+  bool IsRecovering() const { return recovering; }
   // The day has turned: the shop restocks.
   void NewDayStart();
 
@@ -161,4 +164,5 @@ class CardBase : public wf::Component {
   wf::ScopedSubscription timeSubscription;
   wf::ScopedSubscription hideFrameSubscription;
   const void* flightTarget = nullptr;
+  bool recovering = false;
 };

@@ -100,7 +100,11 @@ const CraftingRecipe* CraftEngine::FindRecipe(const std::vector<CraftingRecipe>&
 }
 
 void CraftEngine::Craft(CardBase& card) {
-  if (card.isInteract || !card.GetGameObject()->IsActiveInHierarchy() || card.cData == nullptr) return;
+  // A card on its way back to the pool matches nothing: it would key a craft or a battle by a
+  // card about to carry another.
+  if (card.isInteract || card.IsRecovering() || !card.GetGameObject()->IsActiveInHierarchy() || card.cData == nullptr) {
+    return;
+  }
   if (card.GetChildCard() != nullptr) {
     card.TopCard()->Craft();
     return;
@@ -119,19 +123,20 @@ void CraftEngine::Craft(CardBase& card) {
   card.slider->SetRange(0.0f, recipe->costTime);
   card.OnInteractComplete = nullptr;
   if (recipe->logic == static_cast<int>(RecipeLogic::Battle)) {
-    // The whole stack, this card included, fights the battle keyed by this card once the board
-    // runs battles; no bar remains.
+    // The whole stack, this card included, fights the battle keyed by this card; no bar remains.
     StopCraft(card);
+    if (MainGame::Instance != nullptr) MainGame::Instance->StartBattle(&card, fats, nullptr, 0);
     return;
   }
   if (!CraftOutcomes::HasOutcome(recipe->logic)) return;
-  auto outcome = std::make_shared<CraftOutcomes>(*recipe, &card, lockCards);
+  auto outcome = std::make_shared<CraftOutcomes>(*recipe, &card, lockCards, fats);
   card.OnInteractComplete = [outcome] { outcome->Run(); };
 }
 
 void CraftEngine::StopCraft(CardBase& card) {
   if (card.slider != nullptr) card.slider->GetGameObject()->SetActive(false);
   card.isInteract = false;
+  if (MainGame::Instance != nullptr) MainGame::Instance->StopBattle(&card);
 }
 
 void CraftEngine::AdvanceCraftBar(CardBase& card, float time) {

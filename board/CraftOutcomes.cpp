@@ -94,9 +94,11 @@ bool CraftOutcomes::Held::Live() const {
   return object != nullptr && object->cData == data && object->GetGameObject()->IsActiveInHierarchy();
 }
 
-CraftOutcomes::CraftOutcomes(CraftingRecipe recipe, CardBase* card, const std::vector<CardBase*>& lockCards)
+CraftOutcomes::CraftOutcomes(CraftingRecipe recipe, CardBase* card, const std::vector<CardBase*>& lockCards,
+                             const std::vector<CardBase*>& fats)
     : recipe(std::move(recipe)), x{card, card->cData}, origin(card->WorldPosition()) {
   for (CardBase* lock : lockCards) this->lockCards.push_back({lock, lock->cData});
+  for (CardBase* fighter : fats) this->fats.push_back({fighter, fighter->cData});
 }
 
 bool CraftOutcomes::HasOutcome(int logic) {
@@ -110,7 +112,9 @@ CardBase& CraftOutcomes::Crafter() const {
 }
 
 void CraftOutcomes::TakeOrigin() {
-  if (const CardBase* card = x.card.Get()) origin = card->WorldPosition();
+  // A crafting card that has left the board (died in a fight, say) may already carry another
+  // card somewhere else: the last place it stood is kept.
+  if (x.Live()) origin = x.card.Get()->WorldPosition();
 }
 
 void CraftOutcomes::Run() {
@@ -298,9 +302,10 @@ void CraftOutcomes::Health() {
 void CraftOutcomes::Explore() {
   const Held& field = L0();
   MainGame& board = Board();
-  // Above the threshold the field meets enemies: that wave is the board's battle side's to
-  // start; either way the field is explored again.
+  // Above the threshold the field meets a wave, fought by the characters on it; either way the
+  // field is explored again.
   if (wf::Random::Value() > kExploreWaveChance) {
+    if (field.Live()) board.GenerationEnemies(false, field.card->WorldPosition(), field.card.Get());
     CraftAgain(x);
     return;
   }
@@ -382,9 +387,17 @@ void CraftOutcomes::PayShop() {
 }
 
 void CraftOutcomes::FightForReward() {
-  // The opponents; the fight itself, with FightVictory as its reward, is the board's battle
-  // side's to start.
-  for (int id : recipe.resultItems) Create(id, 0);
+  std::vector<CardBase*> fighters;
+  for (int id : recipe.resultItems) {
+    if (CardBase* opponent = Create(id, 0)) fighters.push_back(opponent);
+  }
+  for (const Held& fighter : fats) {
+    if (fighter.Live()) fighters.push_back(fighter.card.Get());
+  }
+  // The battle outlives this outcome: its victory keeps a copy of what the match captured.
+  const auto reward = std::make_shared<CraftOutcomes>(*this);
+  Board().StartBattle(
+      &Crafter(), fighters, [reward](const std::vector<std::shared_ptr<CharacterData>>&) { reward->FightVictory(); }, 0);
 }
 
 void CraftOutcomes::FightVictory() {

@@ -25,7 +25,10 @@ class CharacterData;
 
 class CraftOutcomes {
  public:
-  CraftOutcomes(CraftingRecipe recipe, CardBase* card, const std::vector<CardBase*>& lockCards);
+  // fats: the stack as matched, the cards below the crafting card parent first, then the
+  // crafting card; a fight's fighters come from it.
+  CraftOutcomes(CraftingRecipe recipe, CardBase* card, const std::vector<CardBase*>& lockCards,
+                const std::vector<CardBase*>& fats = {});
 
   // Whether a logic number has an outcome to run when the bar is full: every RecipeLogic but
   // Battle, which starts at the match itself.
@@ -35,7 +38,8 @@ class CraftOutcomes {
   // missing value, a card of the wrong kind) stops the outcome where it stands, logged.
   void Run();
 
-  // A won fight of logic 17: the lock cards give way to the reward the first of them names.
+  // A won fight of logic 17: the lock cards give way to the reward the first of them names, at
+  // the crafting card, or where it stood when the fight began if it has left the board.
   void FightVictory();
 
  private:
@@ -87,5 +91,8 @@ class CraftOutcomes {
   CraftingRecipe recipe;
   Held x;
   std::vector<Held> lockCards;
+  // The stack as matched, parent first, the crafting card last: a fight's fighters.
+  std::vector<Held> fats;
+  // Where created cards start (see TakeOrigin).
   wf::Vec3 origin;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/BattleBoard.h"
 #include "board/CardBase.h"
 #include "core/CardIds.h"
 #include "core/CharacterData.h"
@@ -24,6 +25,7 @@ UIManager* Ui() { return GameManager::instance != nullptr ? GameManager::instanc
 
 void MainGame::OnCreate() {
   if (Instance == nullptr) Instance = this;
+  if (BattleBoard::instance == nullptr) BattleBoard::instance = &battles;
   cardPool = GameObjPool();
   battleNodePool = GameObjPool();
   if (timeSlider != nullptr) timeSlider->SetRange(0.0f, static_cast<float>(oneDayLength));
@@ -36,10 +38,13 @@ void MainGame::OnCreate() {
 
 void MainGame::Awake() {
   PausableBoard::current = []() -> PausableBoard* { return Instance; };
+  // Right after the day's save, so that a run reloaded from that save meets the wave again.
+  dayEndWave = clock.DayEnded.Subscribe([this] { GenerationEnemies(true, {0.0f, 0.0f, 0.0f}, nullptr); });
 }
 
 void MainGame::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  if (BattleBoard::instance == &battles) BattleBoard::instance = nullptr;
 }
 
 bool MainGame::ShowsBattle() const { return battleParent != nullptr && battleParent->GetChildCount() > 0; }
@@ -94,6 +99,8 @@ void MainGame::SaveGameData() { RunStorage::Save(*this); }
 void MainGame::Close() {
   if (SoundManager::Instance != nullptr) SoundManager::Instance->StopEffectLoop();
   StopAllRoutines();
+  // Before the cards go back: a battle's teardown still reads its cards.
+  StopAllBattle();
   while (!allCards.empty()) {
     CardBase* root = allCards.front();
     for (CardBase* above : root->GetAllChilds()) above->Recover();

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/BattleManager.h"
+#include "board/BoardBattles.h"
 #include "board/BoardClock.h"
 #include "board/CardPlacement.h"
 #include "board/CardStacking.h"
@@ -28,11 +30,13 @@
 #include "core/MainGameData.h"
 #include "core/SeedRandom.h"
 #include "platform/event/Event.h"
+#include "platform/event/ScopedSubscription.h"
 #include "platform/math/Vec.h"
 #include "presentation/GameObjPool.h"
 #include "presentation/PausableBoard.h"
 #include "presentation/PopUpView.h"
 
+class ActorController;
 class CardBase;
 class CardData;
 
@@ -80,6 +84,8 @@ class MainGame : public PopUpView, public PausableBoard {
   // The battle layer: its child count is the number of running battles.
   wf::GameObject* battleParent = nullptr;
   GameObjPool battleNodePool;
+  // The running battles and the waves; the battles' board while this view is open.
+  BoardBattles battles{*this};
   const int oneDayLength = 120;
   MainGameData mainGameData;
   std::unique_ptr<SeedRandom> equipmentRandom;
@@ -162,6 +168,20 @@ class MainGame : public PopUpView, public PausableBoard {
     return CardPlacement::GetRandomPointInCircle(center, radius, minAngle, maxAngle);
   }
 
+  // Battles (see BoardBattles).
+  void StartBattle(CardBase* character, const std::vector<CardBase*>& chars, BattleManager::VictoryCallback victory,
+                   int type) {
+    battles.StartBattle(character, chars, std::move(victory), type);
+  }
+  void StopBattle(CardBase* character) { battles.StopBattle(character); }
+  void StopAllBattle() { battles.StopAllBattle(); }
+  void GenerationEnemies(bool isBoss, wf::Vec3 pos, CardBase* field) { battles.GenerationEnemies(isBoss, pos, field); }
+  std::vector<CardBase*> GetTopBattleActors(int maxCount, CardBase* field) const {
+    return battles.GetTopBattleActors(maxCount, field);
+  }
+  ActorController* GetActorByGuid(std::int64_t guid) const { return battles.GetActorByGuid(guid); }
+  void Shaker() { battles.Shaker(); }
+
   // Stacking.
   // Whether upCard may lie on downCard's stack; realCard is set to that stack's top card either way.
   bool CanStacked(const CardBase* upCard, CardBase* downCard, CardBase*& realCard) const {
@@ -180,4 +200,5 @@ class MainGame : public PopUpView, public PausableBoard {
   CardPlacement placement{*this};
   CardStacking stacking{*this};
   DeveloperConsole console{*this};
+  wf::ScopedSubscription dayEndWave;
 };

@@ -83,6 +83,7 @@ void UIManager::Init() {
   viewPoolDic.clear();
   remindBoardPool = {};
   labelPool = {};
+  actorPool = {};
   buffPool = {};
   affixDesPool = {};
   uiCardPool = {};

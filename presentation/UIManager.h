@@ -2,7 +2,7 @@
 // The pop-up view framework: the registry of screen templates (loaded once, by the label
 // "PopUpView", when every language pack has arrived), one pool per View, the four layers of the
 // interface and the pooled widgets every screen hands out (toasts, the press-and-hold tooltip,
-// floating labels, buff icons, card pictures, set-bonus rows).
+// floating labels, battle actors, buff icons, card pictures, set-bonus rows).
 //
 // Layers, bottom to top: battleParent (the board view, which therefore never counts as a
 // pop-up), gameInfoParent (floating labels), popupWindowParent (every other view; its own
@@ -48,6 +48,8 @@ class UIManager : public wf::Component {
   GameObjPool remindBoardPool;
   std::string labelPfb = "UI/GameLabel";
   GameObjPool labelPool;
+  // Battle actors; the battle layer builds them from its own template.
+  GameObjPool actorPool;
   std::string buffObj = "UI/BuffIcon";
   GameObjPool buffPool;
   std::string affixDesPfb = "UI/AffixDes";

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/loop/FixedStep.h"
 #include "platform/loop/RoutineScheduler.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/Scene.h"
@@ -130,20 +131,21 @@ void Engine::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesP
 
 void Engine::Run() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 previousStart = SDL_GetPerformanceCounter();
-  float dt = targetFrameRate > 0 ? 1.0f / static_cast<float>(targetFrameRate) : 0.0f;
+  const float step = targetFrameRate > 0 ? 1.0f / static_cast<float>(targetFrameRate) : 1.0f / 60.0f;
+  FixedStep clock(step, kMaxCatchUp);
+  Uint64 previous = SDL_GetPerformanceCounter();
+  int due = 1;
   while (!quitRequested) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
-    StepFrame(dt);
+    for (int i = 0; i < due && !quitRequested; ++i) StepFrame(step);
     if (targetFrameRate > 0) {
       const double budget = 1.0 / targetFrameRate;
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
       if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
-    const Uint64 nextStart = SDL_GetPerformanceCounter();
-    // A long stall (a dragged window, a breakpoint) must not turn into one huge step.
-    dt = static_cast<float>(std::min(static_cast<double>(nextStart - previousStart) / frequency, 0.25));
-    previousStart = nextStart;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    due = clock.Advance(static_cast<double>(now - previous) / frequency);
+    previous = now;
   }
 }
 

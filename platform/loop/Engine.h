@@ -23,9 +23,11 @@ class Engine {
 
   // Runs one frame of unscaled length dt seconds (negative is taken as 0).
   void StepFrame(float dt);
-  // Steps frames with the measured frame time (at most 0.25 s per frame) and sleeps to hold the
-  // target frame rate, until Quit() is called. Returns after the frame in which Quit was called.
+  // Steps frames of a fixed 1 / target frame rate, as many as the measured time calls for (at
+  // most kMaxCatchUp after a stall), and sleeps to hold the target frame rate, until Quit() is
+  // called. Returns after the frame in which Quit was called.
   void Run();
+  static constexpr int kMaxCatchUp = 4;
   void Quit() { quitRequested = true; }
   bool IsQuitRequested() const { return quitRequested; }
   // The player asked the program to end (the window's close button, the desktop's quit

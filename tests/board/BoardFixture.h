@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -213,6 +214,28 @@ class BoardTest : public wf::test::HeadlessTest {
       if (const wf::Text* label = toast->GetComponentInChildren<wf::Text>()) texts.push_back(label->GetText());
     }
     return texts;
+  }
+
+  // The shipped configuration and both shipped language packs in place of the fixture's (a later
+  // pack takes its language over).
+  void UseShippedContent() {
+    const std::filesystem::path assets = std::filesystem::path(WF_SOURCE_DIR) / "assets";
+    auto config = ConfigManager::Parse(ReadTextFile(assets / "config/config.json"));
+    ASSERT_TRUE(config.has_value());
+    root->configManager = std::make_unique<ConfigManager>(std::move(*config));
+    for (const char* file : {"lang/zh.json", "lang/en.json"}) {
+      std::string error;
+      auto pack = Language::FromJsonText(ReadTextFile(assets / file), error);
+      ASSERT_TRUE(pack.has_value()) << error;
+      root->languageManager->AddLanguage(std::move(*pack));
+    }
+  }
+
+  static std::string ReadTextFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
   }
 
   wf::Json SavedRun() const { return wf::Json::parse(wf::Prefs::GetString(PPKey::gameData)); }

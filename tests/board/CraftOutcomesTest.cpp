@@ -19,14 +19,6 @@ class CraftOutcomesTest : public CraftTest {
     board->equipmentRandom = std::make_unique<SeedRandom>(1);
   }
 
-  // Completes the craft of a stack's top card, lets its cards land and its sounds play.
-  void Complete(const std::vector<CardBase*>& stack) {
-    stack.back()->Craft();
-    ASSERT_TRUE(stack.back()->isInteract);
-    Tick(kCostTime);
-    Land();
-  }
-
   CardBase* Holding(const CardData* data) const {
     const std::vector<CardBase*> found = board->FindCardByFunc([data](const CardData& d) { return &d == data; });
     return found.empty() ? nullptr : found.front();
@@ -126,8 +118,8 @@ const std::vector<OutcomeCase>& Cases() {
        {kSword, kCurrency},
        1,
        {}},
-      {"17 brings the opponents", Recipe(17, 4, {kTrophy}, {kOtherEnemy}), {kTrophy, kHero}, {}, {},
-       {kOtherEnemy}, -1, {}},
+      {"17 brings the opponents to a fight", Recipe(17, 4, {kTrophy}, {kOtherEnemy}), {kTrophy, kHero}, {}, {},
+       {kOtherEnemy}, -1, {"Powerup upgrade 22"}},
       {"18 sells for 2 to the power of the quality",
        Recipe(18, 1, {kMaterial}),
        {kMaterialB, kMaterial, kSword},

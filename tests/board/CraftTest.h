@@ -117,6 +117,14 @@ class CraftTest : public BoardTest {
   // Lets spawned cards land (their flight takes 0.3 s) and loaded sounds play.
   void Land() { StepFrames(30); }
 
+  // Completes the craft of a stack's top card, lets its cards land and its sounds play.
+  void Complete(const std::vector<CardBase*>& stack) {
+    stack.back()->Craft();
+    ASSERT_TRUE(stack.back()->isInteract);
+    Tick(kCostTime);
+    Land();
+  }
+
   // Every card on the board with this id, flying ones excepted.
   std::vector<CardBase*> Cards(int id) const {
     return board->FindCardByFunc([id](const CardData& data) { return data.id == id; });

@@ -1,34 +1,18 @@
 // Plays an exploration as a player would, on the shipped content: the hero of a new run is
 // dragged onto the first field, the clock runs, and the field's bar keeps filling until one
 // of its prizes lands on the board.
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include "battle/ActorController.h"
+#include "battle/BattleManager.h"
 #include "tests/board/BoardFixture.h"
 
 namespace board_test {
 namespace {
 
-std::string ReadTextFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class CraftExplorationTest : public BoardTest {
  protected:
   void SetUp() override {
     BoardTest::SetUp();
-    const std::filesystem::path assets = std::filesystem::path(WF_SOURCE_DIR) / "assets";
-    auto config = ConfigManager::Parse(ReadTextFile(assets / "config/config.json"));
-    ASSERT_TRUE(config.has_value());
-    root->configManager = std::make_unique<ConfigManager>(std::move(*config));
-    std::string error;
-    auto pack = Language::FromJsonText(ReadTextFile(assets / "lang/zh.json"), error);
-    ASSERT_TRUE(pack.has_value()) << error;
-    root->languageManager->AddLanguage(std::move(*pack));
+    UseShippedContent();
   }
 };
 
@@ -50,17 +34,31 @@ TEST_F(CraftExplorationTest, TheHeroExploresTheFirstFieldAndAPrizeLands) {
 
   const Card& record = root->configManager->cards[kField];
   std::vector<CardBase*> prizes;
-  for (int round = 0; round < 11 && prizes.empty(); ++round) {
+  const auto isNew = [&before](const CardData& d) { return std::find(before.begin(), before.end(), &d) == before.end(); };
+  for (int round = 0; round < 20 && prizes.empty(); ++round) {
     AdvanceSeconds(10.0f);
     StepFrames(30);  // a prize flies for 0.3 s before it lands
-    prizes = board->FindCardByFunc(
-        [&before](const CardData& d) { return std::find(before.begin(), before.end(), &d) == before.end(); });
+    if (BattleManager* wave = board->battles.GetBattle(hero)) {
+      // The exploration met enemies: the hero's side wins, and the player clears the loot
+      // away before it is stacked on anything.
+      for (ActorController* enemy : std::vector<ActorController*>(wave->enemys)) {
+        enemy->TakeDamageFromAffix(nullptr, enemy->GetHP() * 10, {1, 2});
+      }
+      AdvanceSeconds(0.5f);
+      ASSERT_TRUE(board->battles.btDic.empty());
+      StepFrames(30);
+      for (CardBase* card : board->FindCardByFunc(isNew)) card->Recover();
+      ASSERT_EQ(hero->GetFatCard(), field);
+      ASSERT_TRUE(hero->isInteract);
+      continue;
+    }
+    prizes = board->FindCardByFunc(isNew);
   }
   ASSERT_EQ(prizes.size(), 1u) << "one prize per exploration that meets no enemies";
   const int prize = prizes[0]->cData->id;
   const auto at = std::find_if(record.values.begin(), record.values.end(),
                                [prize](float id) { return static_cast<int>(id) == prize; });
-  ASSERT_NE(at, record.values.end()) << "the prize comes from the field's list";
+  ASSERT_NE(at, record.values.end()) << "the prize comes from the field's list, not " << prize;
   EXPECT_EQ(field->cData->values[static_cast<std::size_t>(at - record.values.begin())], 1.0f)
       << "the field counts what it gave";
   EXPECT_TRUE(hero->isInteract) << "and the hero goes on exploring";
