@@ -18,5 +18,9 @@ class Skill {
   int priorityValue = 0;
   int type = 0;
 
+  // The effective values at level lv: values[i] + upValues[i] * min(lv, maxLv). The level is
+  // capped at maxLv, not raised; a missing upValue counts 0.
+  std::vector<float> ConvertRealValues(int lv) const;
+
   WF_JSON_RECORD(Skill, id, cardId, targetType, costTime, logic, values, upValues, maxLv, vfx, priorityValue, type)
 };

@@ -15,11 +15,13 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "presentation/SpriteAssets.h"
 #include "presentation/UITheme.h"
+#include "screens/BrowserTemplates.h"
 #include "screens/CreateCharacter.h"
 #include "screens/GameMenu.h"
 #include "screens/GameOver.h"
 #include "screens/PassiveBoard.h"
 #include "screens/SettingTemplates.h"
+#include "screens/SheetTemplates.h"
 
 namespace {
 
@@ -246,19 +248,30 @@ wf::GameObject* BuildCreateCharacter(wf::GameObject* parent) {
 wf::GameObject* ScreenTemplates::BuildPassiveBoard(wf::GameObject* parent) {
   wf::GameObject* root = UITheme::Node(parent, "PassiveBoard", {0.0f, 0.0f}, kPassiveSize);
   PassiveBoard* board = root->AddComponent<PassiveBoard>();
+  wf::Image* card = root->AddComponent<wf::Image>();
+  card->sprite = UITheme::FramedSprite(22, 3, UITheme::Gold.WithAlpha(0.9f), UITheme::Panel);
+  card->type = wf::ImageType::Sliced;
+  card->raycastTarget = false;
   UITheme::DropShadow(root, {0.0f, -10.0f}, 0.5f);
-  board->boardFrame = root->AddComponent<wf::Image>();
-  // The frame colour tints the whole card; its rim is a darker shade of the same colour.
-  board->boardFrame->sprite = UITheme::FramedSprite(22, 5, wf::Color(0.62f, 0.62f, 0.62f, 1.0f), wf::Color::White());
-  board->boardFrame->type = wf::ImageType::Sliced;
-  board->boardFrame->raycastTarget = false;
-  wf::Image* plate = UITheme::Rounded(root, "IconPlate", {0.0f, 150.0f}, {140.0f, 140.0f}, UITheme::Ink, 70);
-  plate->color.a = 0.12f;
-  board->icon = Picture(root, "Icon", {0.0f, 150.0f}, {96.0f, 96.0f}, "UI/Star.png", wf::Color::White());
-  board->des = UITheme::Label(root, "Des", "", {0.0f, -60.0f}, kPassiveSize - wf::Vec2(60.0f, 190.0f), 28.0f,
+
+  // The quality shows as the medallion's ring; the card itself keeps the shared dark face.
+  const float medallionY = kPassiveSize.y * 0.5f - 100.0f;
+  board->boardFrame = UITheme::Rounded(root, "Medallion", {0.0f, medallionY}, {148.0f, 148.0f}, wf::Color::White(), 74);
+  UITheme::DropShadow(board->boardFrame->GetGameObject(), {0.0f, -5.0f}, 0.45f);
+  UITheme::Rounded(board->boardFrame->GetGameObject(), "Inner", {0.0f, 0.0f}, {124.0f, 124.0f}, UITheme::Well, 62);
+  board->icon = Picture(board->boardFrame->GetGameObject(), "Icon", {0.0f, 0.0f}, {84.0f, 84.0f}, "UI/Star.png",
+                        wf::Color::White());
+
+  const wf::Vec2 plateSize{kPassiveSize.x - 44.0f, kPassiveSize.y - 220.0f};
+  wf::Image* plate = UITheme::Node(root, "Plate", {0.0f, -kPassiveSize.y * 0.5f + 22.0f + plateSize.y * 0.5f}, plateSize)
+                         ->AddComponent<wf::Image>();
+  plate->sprite = UITheme::FramedSprite(16, 3, UITheme::DeepGold, UITheme::Parchment);
+  plate->type = wf::ImageType::Sliced;
+  plate->raycastTarget = false;
+  board->des = UITheme::Label(plate->GetGameObject(), "Des", "", {0.0f, 0.0f}, plateSize - wf::Vec2(36.0f, 30.0f), 30.0f,
                               UITheme::Ink, wf::HorizontalAlignment::Center);
-  board->des->SetAlignment(wf::HorizontalAlignment::Center, wf::VerticalAlignment::Top);
-  board->des->SetLineSpacing(6.0f);
+  board->des->SetAlignment(wf::HorizontalAlignment::Center, wf::VerticalAlignment::Middle);
+  board->des->SetLineSpacing(8.0f);
   return root;
 }
 
@@ -269,4 +282,6 @@ void ScreenTemplates::Register() {
   registry.Register(std::string(kCreateCharacter), &BuildCreateCharacter);
   registry.Register(std::string(kPassiveBoard), &BuildPassiveBoard);
   SettingTemplates::Register();
+  BrowserTemplates::Register();
+  SheetTemplates::Register();
 }

@@ -1,6 +1,7 @@
 #include "screens/ScreenWidgets.h"
 
 #include "platform/render/Image.h"
+#include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -10,6 +11,7 @@
 #include "presentation/SpriteAssets.h"
 #include "presentation/UITheme.h"
 #include "screens/Card_UI.h"
+#include "screens/FetterIcon.h"
 #include "screens/OptionButtonGroup.h"
 
 wf::GameObject* ScreenWidgets::Root(wf::GameObject* parent, const std::string& name) {
@@ -119,13 +121,18 @@ OptionButtonGroup* ScreenWidgets::Tabs(wf::GameObject* parent, wf::Vec2 centre, 
   track->color.a = 0.9f;
   for (int i = 0; i < count; ++i) {
     const float x = (static_cast<float>(i) - (static_cast<float>(count) - 1.0f) * 0.5f) * tabWidth;
-    wf::Image* plate = UITheme::Rounded(strip, "Tab" + std::to_string(i), {x, 0.0f}, {tabWidth - 12.0f, height},
-                                        UITheme::Muted, 14);
-    plate->raycastTarget = true;
-    // The plate's colour is the tab's state, kept faint so that the caption carries it.
-    wf::Image* face = UITheme::Rounded(plate->GetGameObject(), "Face", {0.0f, 0.0f}, {tabWidth - 16.0f, height - 4.0f},
-                                       UITheme::Well, 12);
-    face->color.a = 0.92f;
+    wf::Image* plate = UITheme::Node(strip, "Tab" + std::to_string(i), {x, 0.0f}, {tabWidth - 12.0f, height})
+                           ->AddComponent<wf::Image>();
+    plate->sprite = UITheme::FramedSprite(14, 3, wf::Color::White(), UITheme::Well);
+    plate->type = wf::ImageType::Sliced;
+    plate->color = UITheme::Slate;
+    // The rim over the plate: the screens that colour a tab's first child light it up.
+    wf::Image* rim = UITheme::Node(plate->GetGameObject(), "Rim", {0.0f, 0.0f}, {tabWidth - 12.0f, height})
+                         ->AddComponent<wf::Image>();
+    rim->sprite = UITheme::FramedSprite(14, 3, wf::Color::White(), wf::Color::Clear());
+    rim->type = wf::ImageType::Sliced;
+    rim->color = wf::Color::Clear();
+    rim->raycastTarget = false;
     wf::Text* caption = UITheme::Label(plate->GetGameObject(), "Caption", "", {0.0f, 2.0f}, {tabWidth - 24.0f, height},
                                        28.0f, UITheme::Muted);
     caption->SetFontStyle(wf::FontStyle::Bold);
@@ -145,9 +152,11 @@ OptionButtonGroup* ScreenWidgets::Tabs(wf::GameObject* parent, wf::Vec2 centre, 
 
 wf::GameObject* ScreenWidgets::BuildCardUI(wf::GameObject* parent) {
   wf::GameObject* root = UITheme::Node(parent, "Card_UI", {0.0f, 0.0f}, kCardSize);
-  // The whole rectangle takes the pointer, so that a press between the pictures still counts.
-  wf::Image* hit = root->AddComponent<wf::Image>();
-  hit->color = wf::Color::Clear();
+  // The empty slot, seen when an owner hides the content; it also takes the pointer over the
+  // whole rectangle.
+  wf::Image* slot = root->AddComponent<wf::Image>();
+  slot->sprite = UITheme::FramedSprite(14, 2, UITheme::PanelEdge, UITheme::Backdrop.WithAlpha(0.35f));
+  slot->type = wf::ImageType::Sliced;
   Card_UI* card = root->AddComponent<Card_UI>();
   wf::GameObject* content = UITheme::Node(root, "Content", {0.0f, 0.0f}, kCardSize);
   UITheme::DropShadow(content, {0.0f, -6.0f}, 0.45f);
@@ -158,11 +167,12 @@ wf::GameObject* ScreenWidgets::BuildCardUI(wf::GameObject* parent) {
   card->cardFrame->type = wf::ImageType::Sliced;
   card->cardFrame->raycastTarget = false;
   const float top = kCardSize.y * 0.5f;
-  card->cardName = UITheme::Label(card->front, "Name", "", {0.0f, top - 22.0f}, {kCardSize.x - 20.0f, 30.0f}, 20.0f,
+  card->cardName = UITheme::Label(card->front, "Name", "", {0.0f, top - 22.0f}, {kCardSize.x - 18.0f, 30.0f}, 19.0f,
                                   UITheme::Cream);
   card->cardName->SetFontStyle(wf::FontStyle::Bold);
   card->cardName->SetWrapping(false);
-  card->cardImage = Slot(card->front, "Picture", {0.0f, -14.0f}, {112.0f, 112.0f});
+  card->cardImage = Slot(card->front, "Picture", {0.0f, -16.0f}, {112.0f, 112.0f});
+  card->cardImage->color = wf::Color::Clear();
 
   card->back = UITheme::Node(content, "Back", {0.0f, 0.0f}, kCardSize);
   wf::Image* backFace = card->back->AddComponent<wf::Image>();
@@ -171,16 +181,28 @@ wf::GameObject* ScreenWidgets::BuildCardUI(wf::GameObject* parent) {
   backFace->raycastTarget = false;
   UITheme::Rounded(card->back, "Inlay", {0.0f, 0.0f}, kCardSize - wf::Vec2(34.0f, 34.0f), UITheme::PanelEdge, 10);
   Picture(card->back, "Lock", {0.0f, 0.0f}, {56.0f, 56.0f}, "UI/Icon_Lock.png", UITheme::DeepGold);
+  card->adBt = UITheme::Node(content, "AdBt", {0.0f, 0.0f}, {1.0f, 1.0f});
+  card->adBt->SetActive(false);
 
-  card->otherSign = UITheme::Rounded(content, "OtherSign", {0.0f, -top + 4.0f}, {116.0f, 40.0f},
-                                     UITheme::Backdrop.WithAlpha(0.9f), 18)
+  // The extra line stays outside the content, so that a sold-out card still shows its price.
+  card->otherSign = UITheme::Rounded(root, "OtherSign", {0.0f, -top - 4.0f}, {120.0f, 42.0f},
+                                     UITheme::Backdrop.WithAlpha(0.92f), 18)
                         ->GetGameObject();
-  UITheme::Rounded(card->otherSign, "Rim", {0.0f, 19.0f}, {96.0f, 2.0f}, UITheme::Gold, 1)->color.a = 0.7f;
-  card->otherInfo = UITheme::Label(card->otherSign, "Info", "", {0.0f, 1.0f}, {108.0f, 36.0f}, 24.0f, UITheme::Gold);
+  UITheme::Rounded(card->otherSign, "Rim", {0.0f, 20.0f}, {96.0f, 2.0f}, UITheme::Gold, 1)->color.a = 0.7f;
+  card->otherInfo = UITheme::Label(card->otherSign, "Info", "", {0.0f, 1.0f}, {112.0f, 38.0f}, 26.0f, UITheme::Gold);
   card->otherInfo->SetFontStyle(wf::FontStyle::Bold);
   card->otherInfo->SetWrapping(false);
   card->otherSign->SetActive(false);
-  card->adBt = UITheme::Node(content, "AdBt", {0.0f, 0.0f}, {1.0f, 1.0f});
-  card->adBt->SetActive(false);
   return root;
+}
+
+FetterIcon* ScreenWidgets::FetterSlot(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, float size) {
+  wf::Image* frame = UITheme::FramedPanel(parent, name, centre, {size, size}, UITheme::DeepGold, UITheme::Well, 12, 2.0f);
+  frame->raycastTarget = true;
+  FetterIcon* fetter = frame->GetGameObject()->AddComponent<FetterIcon>();
+  fetter->icon = Slot(frame->GetGameObject(), "Icon", {0.0f, 0.0f}, {size - 12.0f, size - 12.0f});
+  fetter->icon->color = wf::Color::Clear();
+  static const std::shared_ptr<wf::Material> grey = wf::Material::Create("FetterGrey", wf::MaterialLook::Greyscale);
+  fetter->greyMt = grey;
+  return fetter;
 }

@@ -10,6 +10,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/ui/Button.h"
 
+class FetterIcon;
 class OptionButtonGroup;
 
 namespace wf {
@@ -58,6 +59,8 @@ class ScreenWidgets {
   // indicator under them; the group's colour event paints the plate and the caption.
   static OptionButtonGroup* Tabs(wf::GameObject* parent, wf::Vec2 centre, float tabWidth, int count,
                                  std::vector<wf::Text*>& captions);
+  // A fetter set's icon in a framed square that takes the press for its tooltip.
+  static FetterIcon* FetterSlot(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, float size);
   // The card picture (template "UI/Card_UI").
   static wf::GameObject* BuildCardUI(wf::GameObject* parent);
 };

@@ -76,9 +76,19 @@ void ScreenFixture::WriteCatalog() {
     {"key": "GameSetting", "type": "template", "labels": ["PopUpView"]},
     {"key": "NameChange", "type": "template", "labels": ["PopUpView"]},
     {"key": "SelectLanguage", "type": "template", "labels": ["PopUpView"]},
+    {"key": "CardDetail", "type": "template", "labels": ["PopUpView"]},
+    {"key": "CardGuide", "type": "template", "labels": ["PopUpView"]},
+    {"key": "CardManual", "type": "template", "labels": ["PopUpView"]},
+    {"key": "CharDetail", "type": "template", "labels": ["PopUpView"]},
+    {"key": "DebugDetail", "type": "template", "labels": ["PopUpView"]},
+    {"key": "SelectCard", "type": "template", "labels": ["PopUpView"]},
     {"key": "UI/PassiveBoard", "type": "template"},
     {"key": "UI/IconFlag", "type": "template"},
-    {"key": "UI/Card_UI", "type": "template"}
+    {"key": "UI/Card_UI", "type": "template"},
+    {"key": "UI/StatRow", "type": "template"},
+    {"key": "UI/SkillBoard", "type": "template"},
+    {"key": "UI/EquipmentBoard", "type": "template"},
+    {"key": "UI/FetterGroup", "type": "template"}
   ]})";
 }
 
