@@ -8,7 +8,8 @@
 // derived stats. While a running battle of the board holds a combatant for the character, they
 // read that combatant's cache (its temporary affixes, form passives and buff affixes
 // included); otherwise the character's own affixes, gathered anew per query. Conditional and
-// scaled terms need the battle conditions and parameters, which are not here yet: they count 0.
+// scaled terms count 0 outside a battle, since they need the live combatant's conditions and
+// parameters.
 // The instance forms always read the combatant's own cache, so a character fighting in two
 // battles at once is answered by the battle asking.
 //
@@ -23,6 +24,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/AtkType.h"
+#include "battle/AutoBattleAI.h"
 #include "battle/BuffManager.h"
 #include "battle/CombatStatistics.h"
 #include "battle/CounterGuide.h"
@@ -36,6 +39,7 @@
 
 class BattleManager;
 class CharacterData;
+class Skill;
 
 namespace wf {
 class GameObject;
@@ -102,6 +106,8 @@ class ActorController : public wf::Component {
   // Passive skill ids of the current form.
   std::vector<int> changeFormPassives;
   BuffManager buffManager;
+  // Picks the next skill of every combatant that is not an enemy card.
+  AutoBattleAI battleAI;
 
   // Rule functions of any character (see the file comment).
   static int GetProperty(const CharacterData& characterData, int type);
@@ -174,32 +180,110 @@ class ActorController : public wf::Component {
   // the combatant it started on is still the same lend.
   std::uint64_t LendCount() const { return lendCount; }
 
-  // The turn, started by the turn loop on the combatant it chose.
+  // The turn, started by the turn loop on the combatant it chose: buff durations tick, a frozen
+  // combatant loses its action, then the turn ends.
   wf::Routine ReadyToAct();
-  // Resets the gauge, chooses the next skill, counts the round, raises WhenActorTurnEnd and
-  // starts the next step of the turn loop.
+  // Resets the gauge, chooses the next skill, counts down a summon and a form, raises
+  // WhenActorTurnEnd, counts the round and starts the next step of the turn loop (unless this
+  // combatant died meanwhile, whose death started it).
   void TurnEnd();
 
+  // Battle conditions and parameters of conditional and scaled affixes; false and 0 outside a
+  // battle and for values outside their tables.
+  bool GetResultOfCondition(int cdtId) const;
+  float GetAffixParam(int type) const;
+
+  // The skill of the next action: a random enabled one for an enemy card, the chooser's pick
+  // for everyone else, the basic attack when none is enabled.
+  SkillData GetSkillDataToBattle();
+  // One action: the hop, the targets (tgs, or those of the skill when empty), the skill's
+  // effects, then the effect sequence of its logic; ends with WhenActorActionEnd.
+  wf::Routine StartToAct(SkillData skillData, AtkType atkType, std::vector<ActorController*> tgs);
+  // The hop toward the other row.
+  void CardAnimOfAction();
+  // The seconds to wait before the effect sequence, for the projectiles to fly.
+  float CreateSkillVFX(const std::vector<ActorController*>& tgs, const Skill& skill) const;
+
+  using MyDelegate = std::function<float(ActorController*)>;
+  std::vector<ActorController*> GetTargetsBySkill(const Skill& skill, int amount);
+  // The first amount candidates by func (a stable sort), in a new list.
+  static std::vector<ActorController*> GetTargetsByAction(int amount, std::vector<ActorController*> allTgs,
+                                                          const MyDelegate& func, bool desc);
+
+  // Effect sequences; each runs on the performer and ends with its last wait.
+  wf::Routine AtkTargets(std::vector<ActorController*> tgs, int dmgS, int times, std::array<int, 2> dmgTypes,
+                         AtkType atkType);
+  // On an attacked combatant; tg is its attacker.
+  wf::Routine StartRetaliate(ActorController* tg, AtkType atkType);
+  wf::Routine StartCombo(AtkType atkType);
+  wf::Routine HealingTargets(std::vector<ActorController*> tgs, int healS, int times);
+  wf::Routine AddBuffToTgs(std::vector<ActorController*> tgs, int amount, int buffID);
+  wf::Routine SetThreatValue(std::vector<ActorController*> tgs, int threatValue);
+  wf::Routine SummonFriend(int rId, float attribute, int evoId);
+  wf::Routine ChangeForm(int characterId, float lv);
+  // Turns left of a summon (v added) and of a form (v added, or with eq ended).
+  void UpdateSummonDur(int v);
+  void UpdateChangeFormDur(int v, bool eq);
+  // This combatant's summons in its row, oldest first.
+  std::vector<ActorController*> GetAllSummons() const;
+
+  // Trigger affixes: every trigger of the combatant for moment type, kind by kind.
+  void AddBuffByAffixValue(int type);
+  using AffixAction = std::function<void(ActorController*, const AffixValue&)>;
+  void AddPropertyByAffixValue(int type, int affixId, std::size_t limit, const AffixAction& action);
+  std::vector<ActorController*> GetAffixTarget(int targetGuide);
+
   // Handlers of the battle's events.
+  // Chooses the first skill, then the battle-start triggers.
   void OnBattleBegin();
   void OnBattleHide();
   void OnBattleDisplay();
   void OnActorRecover(ActorController* actor);
+  void OnBattleEnd();
+  void OnActorTurnEnd(ActorController* actor);
+  void OnActorTakingDamage(ActorController* actor);
+  void OnActorDie(ActorController* actor);
+  void OnDealingDamage(ActorController* actor);
+  void OnAttackEnd(ActorController* actor);
+  void OnHealingEnd(ActorController* actor);
+  void OnAddBuffEnd(ActorController* actor);
+  void OnSummonedEnd(ActorController* actor);
+  void OnTakingAttacked(ActorController* actor);
+  void OnReceiveHealth(ActorController* actor);
+  void OnReceiveBuff(ActorController* actor);
+  void OnActionEnd(ActorController* actor);
 
  private:
   // A hit, heal or buff on the dead changes nothing.
   bool IsDead() const;
   // After a hit brought HP to 0.
   void ReviveOrDeath();
-  // The next skill: the first enabled one, else the basic attack.
-  SkillData ChooseNextSkill() const;
+  const std::vector<ActorController*>* OwnRow() const;
+  const std::vector<ActorController*>* OppositeRow() const;
+  // Whether actor is now a combatant of this one's battle.
+  bool InBattle(const ActorController* actor) const;
+  ActorController* MostRecentTarget() const;
+  // The last non-affix hit this combatant dealt, and the last one on it.
+  std::shared_ptr<CombatStatistics::AttackData> LastHitDealt() const;
+  std::shared_ptr<CombatStatistics::AttackData> LastHitOn() const;
+  // The action of a trigger affix of kind on one target t.
+  void RunTrigger(int kind, ActorController* t, const AffixValue& affix);
+  void ShowTurnsLeft(int turns);
+  // Notes the event's combatant; true when it is this one.
+  bool Concerns(ActorController* actor);
   void ShowView(bool shown);
   void SetLine(float y);
-  // The plain term of kind for type over the cached list.
+  // The plain, conditional and scaled terms of kind for type over the cached list.
   float PlainSum(int kind, int type) const;
+  float CondSum(int kind, int type) const;
+  float ScaledSum(int kind, int type) const;
 
   float _distance = 0.0f;
   SkillData _currSkill;
   std::map<int, AffixList> cacheAffixes;
   std::uint64_t lendCount = 0;
+  // Depth of parameter reads in progress (see GetAffixParam).
+  mutable int paramDepth = 0;
+  // Depth of trigger passes in progress (see AddBuffByAffixValue).
+  int triggerDepth = 0;
 };

@@ -29,4 +29,6 @@ class BattleBoard {
   virtual void ReturnBattleNode(wf::GameObject* node) = 0;
   // A short shake of the board, at each wave of an attack.
   virtual void Shaker() = 0;
+  // The board's clock shows night (battle conditions read it); without a clock, day.
+  virtual bool IsNight() const { return false; }
 };

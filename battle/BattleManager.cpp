@@ -140,10 +140,23 @@ void BattleManager::ResetActorPosition(const std::vector<ActorController*>& acto
 
 void BattleManager::Subscribe(ActorController* actor) {
   std::vector<wf::Subscription>& own = handlers[actor];
+  own.push_back(WhenBattleEnd.Subscribe([actor] { actor->OnBattleEnd(); }));
   own.push_back(WhenBattleBegin.Subscribe([actor] { actor->OnBattleBegin(); }));
   own.push_back(WhenBattleHide.Subscribe([actor] { actor->OnBattleHide(); }));
   own.push_back(WhenBattleDisplay.Subscribe([actor] { actor->OnBattleDisplay(); }));
+  own.push_back(WhenActorTurnEnd.Subscribe([actor](ActorController* other) { actor->OnActorTurnEnd(other); }));
+  own.push_back(WhenActorTakingDamage.Subscribe([actor](ActorController* other) { actor->OnActorTakingDamage(other); }));
+  own.push_back(WhenActorDie.Subscribe([actor](ActorController* other) { actor->OnActorDie(other); }));
   own.push_back(WhenActorRecover.Subscribe([actor](ActorController* other) { actor->OnActorRecover(other); }));
+  own.push_back(WhenActorDealingDmg.Subscribe([actor](ActorController* other) { actor->OnDealingDamage(other); }));
+  own.push_back(WhenActorAttackEnd.Subscribe([actor](ActorController* other) { actor->OnAttackEnd(other); }));
+  own.push_back(WhenActorHealingEnd.Subscribe([actor](ActorController* other) { actor->OnHealingEnd(other); }));
+  own.push_back(WhenActorAddBuffEnd.Subscribe([actor](ActorController* other) { actor->OnAddBuffEnd(other); }));
+  own.push_back(WhenActorSummonedEnd.Subscribe([actor](ActorController* other) { actor->OnSummonedEnd(other); }));
+  own.push_back(WhenActorTakingAttacked.Subscribe([actor](ActorController* other) { actor->OnTakingAttacked(other); }));
+  own.push_back(WhenActorReceiveHealth.Subscribe([actor](ActorController* other) { actor->OnReceiveHealth(other); }));
+  own.push_back(WhenActorReceiveBuff.Subscribe([actor](ActorController* other) { actor->OnReceiveBuff(other); }));
+  own.push_back(WhenActorActionEnd.Subscribe([actor](ActorController* other) { actor->OnActionEnd(other); }));
 }
 
 void BattleManager::RegisterEvent(ActorController* actor) {

@@ -5,6 +5,7 @@
 
 #include "battle/ActorController.h"
 #include "battle/BattleManager.h"
+#include "battle/BuffIcon.h"
 #include "battle/CombatStatistics.h"
 #include "platform/render/Image.h"
 #include "platform/render/Material.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/TemplateRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "presentation/SpriteAssets.h"
@@ -27,6 +29,8 @@ using wf::Vec2;
 
 constexpr Vec2 kScreen{1920.0f, 1080.0f};
 constexpr Vec2 kHpBar{380.0f, 56.0f};
+constexpr float kBuffIcon = 88.0f;
+constexpr Vec2 kBuffArea{380.0f, 2.0f * kBuffIcon + 4.0f};
 constexpr Color kEnemyBar = Color::FromRgb(0xd9544f);
 constexpr Color kPlayerBar = Color::FromRgb(0x62c462);
 constexpr float kSlideTabX = -700.0f;
@@ -128,6 +132,20 @@ GameObject* BuildActor(GameObject* parent) {
   actor->otherInfo = UITheme::Label(view, "OtherInfo", "", {120.0f, 214.0f}, {150.0f, 56.0f}, 34.0f, UITheme::Cream);
   actor->otherInfo->GetGameObject()->SetActive(false);
 
+  // The buff icons over the foot of the picture, in the order their buffs first changed in
+  // the battle; a fifth starts a second row.
+  GameObject* buffs = UITheme::Node(view, "Buffs", {0.0f, -36.0f}, kBuffArea);
+  auto* grid = buffs->AddComponent<wf::GridLayoutGroup>();
+  grid->cellSize = {kBuffIcon, kBuffIcon};
+  grid->spacing = {4.0f, 4.0f};
+  grid->constraint = wf::GridConstraint::FixedColumnCount;
+  grid->constraintCount = 4;
+  grid->childAlignment = wf::ChildAlignment::LowerLeft;
+  grid->padding.left = 8.0f;
+  // The buff manager arranges the row (see BuffManager::ArrangeIcons).
+  grid->SetEnabled(false);
+  actor->buffManager.buffParent = buffs;
+
   actor->CharGroup = {view};
 
   wf::Button* open = bg->GetGameObject()->AddComponent<wf::Button>();
@@ -205,4 +223,5 @@ void BattleTemplates::Register() {
   wf::TemplateRegistry& registry = wf::TemplateRegistry::Instance();
   registry.Register(std::string(kActor), &BuildActor);
   registry.Register(std::string(kBattleNode), &BuildBattleNode);
+  BuffIcon::RegisterTemplate();
 }

@@ -205,6 +205,8 @@ void BoardBattles::SetDefeatedEnemys(std::vector<int> ids) { board.defeatedEnemy
 
 void BoardBattles::ReturnBattleNode(wf::GameObject* node) { board.battleNodePool.Put(node); }
 
+bool BoardBattles::IsNight() const { return board.IsNight(); }
+
 void BoardBattles::Shaker() {
   wf::Transform* view = board.GetTransform();
   if (wf::Transform* parent = view->GetParentTransform()) {

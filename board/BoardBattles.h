@@ -59,6 +59,7 @@ class BoardBattles : public BattleBoard {
   void SetDefeatedEnemys(std::vector<int> ids) override;
   void ReturnBattleNode(wf::GameObject* node) override;
   void Shaker() override;
+  bool IsNight() const override;
 
  private:
   // The pause follows the battle nodes while no pop-up is open.

@@ -179,4 +179,16 @@ void CardPlacement::RebuildCards() {
     }
     parent->SetChild(card);
   }
+
+  // A hand-edited or foreign save may put a card where the player cannot reach it; it is
+  // placed back inside the card area, as a card pushed out is.
+  if (board.cardContainer == nullptr) return;
+  for (CardBase* root : board.allCards) {
+    const wf::Vec2 saved = root->LocalPosition();
+    const wf::Vec2 inside = root->LimitPosition(saved, 0);
+    if (inside.x == saved.x && inside.y == saved.y) continue;
+    wf::Log::Warning("Saved card " + std::to_string(root->cData->guid) + " lay outside the board at (" +
+                     std::to_string(saved.x) + ", " + std::to_string(saved.y) + "); it is placed back inside");
+    root->GetTransform()->SetLocalPosition({inside.x, inside.y, 0.0f});
+  }
 }

@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/PPKey.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/Log.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Slider.h"
 #include "presentation/SoundManager.h"
@@ -50,7 +51,12 @@ void MainGame::OnDestroy() {
 bool MainGame::ShowsBattle() const { return battleParent != nullptr && battleParent->GetChildCount() > 0; }
 
 void MainGame::Init(const ViewArgs& args) {
-  cardScale = wf::Prefs::GetFloat(PPKey::cardScale, kDefaultCardScale);
+  const float storedScale = wf::Prefs::GetFloat(PPKey::cardScale, kDefaultCardScale);
+  cardScale = std::clamp(storedScale, kMinCardScale, kMaxCardScale);
+  if (cardScale != storedScale) {
+    wf::Log::Warning("Card scale " + std::to_string(storedScale) + " is outside [" + std::to_string(kMinCardScale) +
+                     ", " + std::to_string(kMaxCardScale) + "]; " + std::to_string(cardScale) + " is used");
+  }
   if (std::optional<MainGameData> run = RunStorage::Open(args)) {
     mainGameData = std::move(*run);
   } else {

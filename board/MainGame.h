@@ -55,6 +55,11 @@ class MainGame : public PopUpView, public PausableBoard {
 
   static constexpr float kNightStart = 0.618f;
   static constexpr float kNightMaskAlpha = 0.3f;
+  static constexpr int kDayLength = 120;
+  // The card scale a setting may choose: at most the card's template size (520 of the card
+  // area's 880 height), at least a size whose title can still be read.
+  static constexpr float kMinCardScale = 0.2f;
+  static constexpr float kMaxCardScale = 1.0f;
   static inline const std::string& kBadGameDataKey = RunStorage::kBadGameDataKey;
 
   // Template links and values.
@@ -86,7 +91,7 @@ class MainGame : public PopUpView, public PausableBoard {
   GameObjPool battleNodePool;
   // The running battles and the waves; the battles' board while this view is open.
   BoardBattles battles{*this};
-  const int oneDayLength = 120;
+  const int oneDayLength = kDayLength;
   MainGameData mainGameData;
   std::unique_ptr<SeedRandom> equipmentRandom;
   wf::GameObject* consoleBoard = nullptr;

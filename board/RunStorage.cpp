@@ -1,6 +1,7 @@
 #include "board/RunStorage.h"
 
 #include <any>
+#include <charconv>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,40 @@ std::optional<int> UnknownCard(const MainGameData& run) {
   return std::nullopt;
 }
 
+// The shortest text that reads back as the same float: 240.5, -0.01, 1e+30.
+std::string Shown(float value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
+
+std::optional<std::string> Outside(const std::string& what, int value, int max) {
+  if (value >= 0 && value <= max) return std::nullopt;
+  return "its " + what + " " + std::to_string(value) + " is outside [0, " + std::to_string(max) + "]";
+}
+
+// A number no play of the game saves; the run holding it is set aside like an unreadable one,
+// since no rule of the game says what it should have been.
+std::optional<std::string> OutOfRange(const MainGameData& run) {
+  const float longest = 2.0f * static_cast<float>(MainGame::kDayLength);
+  if (!(run.time >= 0.0f && run.time <= longest)) {
+    return "its time of day " + Shown(run.time) + " is outside [0, " + Shown(longest) + "]";
+  }
+  if (auto problem = Outside("day", run.day, RunStorage::kMaxDay)) return problem;
+  if (auto problem = Outside("draw count", run.rndTimes, RunStorage::kMaxDraws)) return problem;
+  constexpr int most = RunStorage::kMaxShopCount;
+  for (const BusinessData& shop : run.businessDatas) {
+    if (auto problem = Outside("shop's restock count", shop.refreshCount, most)) return problem;
+    if (auto problem = Outside("shop's debt", shop.debt, most)) return problem;
+    if (auto problem = Outside("shop's payment", shop.payMoney, most)) return problem;
+    for (const CardGoods& good : shop.goods) {
+      if (auto problem = Outside("offer's price", good.price, most)) return problem;
+      if (auto problem = Outside("offer's amount", good.amount, most)) return problem;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<MainGameData> RunStorage::Open(const ViewArgs& args) {
@@ -57,6 +92,10 @@ std::optional<MainGameData> RunStorage::Open(const ViewArgs& args) {
   }
   if (const std::optional<int> unknown = UnknownCard(*run)) {
     SetAside(text, "it holds card " + std::to_string(*unknown) + ", which the configuration does not know");
+    return std::nullopt;
+  }
+  if (const std::optional<std::string> problem = OutOfRange(*run)) {
+    SetAside(text, *problem);
     return std::nullopt;
   }
   return run;

@@ -139,7 +139,13 @@ PlayerData GameManager::ReadProfile() {
     problem = "it cannot be read";
   } else {
     try {
-      if (auto profile = PlayerData::FromJsonText(SimpleDecrypt(bytes))) return *profile;
+      int dropped = 0;
+      if (auto profile = PlayerData::FromJsonText(SimpleDecrypt(bytes), &dropped)) {
+        // The file as it stood is kept for inspection, and what could be read is written at once,
+        // so a later start finds it even when nothing changes in this one.
+        if (dropped > 0 && wf::AtomicFile::SetAside(path)) profile->SaveDate();
+        return *profile;
+      }
       problem = "it is not a profile";
     } catch (const std::invalid_argument& e) {
       problem = e.what();

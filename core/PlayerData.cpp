@@ -89,34 +89,46 @@ std::string PlayerData::ToJsonText() const {
   return json.dump();
 }
 
-std::optional<PlayerData> PlayerData::FromJsonText(std::string_view text) {
+std::optional<PlayerData> PlayerData::FromJsonText(std::string_view text, int* dropped) {
   constexpr std::string_view kRecord = "PlayerData";
   constexpr int kMaxCount = std::numeric_limits<int>::max();
+  wf::Json json;
   try {
-    const wf::Json json = wf::Json::parse(text);
+    json = wf::Json::parse(text);
     wf::JsonReader::RequireObject(json, kRecord);
-    PlayerData data;
-    wf::JsonReader::Field(json, kRecord, "gem", data.gem);
-    // The count is held within [0, kMaxGem] as SetGem holds it.
-    const float held = std::clamp(data.gem, 0.0f, 1.0f);
-    if (held != data.gem) {
-      wf::Log::Warning("Profile gem share " + std::to_string(data.gem) + " is outside [0, 1]; held at " +
-                       std::to_string(held));
-      data.gem = held;
-    }
-    wf::JsonReader::Field(json, kRecord, "achievements", data.achievements);
-    wf::JsonReader::Field(json, kRecord, "vip", data.vip);
-    wf::JsonReader::Field(json, kRecord, "numberOfAds", data.numberOfAds, 0, kMaxCount);
-    wf::JsonReader::Field(json, kRecord, "rerollTimes", data.rerollTimes, 0, kMaxCount);
-    // The offer screen reads exactly four slots: a shorter list leaves empty slots.
-    std::vector<int> ids(data.currPassiveIds.begin(), data.currPassiveIds.end());
-    wf::JsonReader::Field(json, kRecord, "currPassiveIds", ids);
-    for (std::size_t i = 0; i < data.currPassiveIds.size(); ++i) data.currPassiveIds[i] = i < ids.size() ? ids[i] : -1;
-    return data;
   } catch (const wf::Json::exception& e) {
     wf::Log::Warning(std::string("Profile JSON does not fit: ") + e.what());
     return std::nullopt;
   }
+  PlayerData data;
+  int failed = 0;
+  // A field that does not fit keeps its new-profile value; it never costs the others.
+  const auto read = [&failed](auto&& readField) {
+    try {
+      readField();
+    } catch (const wf::Json::exception& e) {
+      ++failed;
+      wf::Log::Warning(std::string("Profile field dropped, its new-profile value is used: ") + e.what());
+    }
+  };
+  read([&] { wf::JsonReader::Field(json, kRecord, "gem", data.gem); });
+  // The share is held within [0, 1], so the count stays within [0, kMaxGem] as SetGem holds it.
+  const float held = std::clamp(data.gem, 0.0f, 1.0f);
+  if (held != data.gem) {
+    wf::Log::Warning("Profile gem share " + std::to_string(data.gem) + " is outside [0, 1]; held at " +
+                     std::to_string(held));
+    data.gem = held;
+  }
+  read([&] { wf::JsonReader::Field(json, kRecord, "achievements", data.achievements); });
+  read([&] { wf::JsonReader::Field(json, kRecord, "vip", data.vip); });
+  read([&] { wf::JsonReader::Field(json, kRecord, "numberOfAds", data.numberOfAds, 0, kMaxCount); });
+  read([&] { wf::JsonReader::Field(json, kRecord, "rerollTimes", data.rerollTimes, 0, kMaxCount); });
+  // The offer screen reads exactly four slots: a shorter list leaves empty slots.
+  std::vector<int> ids(data.currPassiveIds.begin(), data.currPassiveIds.end());
+  read([&] { wf::JsonReader::Field(json, kRecord, "currPassiveIds", ids); });
+  for (std::size_t i = 0; i < data.currPassiveIds.size(); ++i) data.currPassiveIds[i] = i < ids.size() ? ids[i] : -1;
+  if (dropped != nullptr) *dropped = failed;
+  return data;
 }
 
 std::filesystem::path PlayerData::FilePath() {

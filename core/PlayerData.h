@@ -39,9 +39,10 @@ class PlayerData {
 
   // The compact JSON of the profile, keys in field order.
   std::string ToJsonText() const;
-  // A profile from its JSON text; missing keys keep the new-profile values. Nothing when the
-  // text is not a JSON object or a key has the wrong type.
-  static std::optional<PlayerData> FromJsonText(std::string_view text);
+  // A profile from its JSON text; missing keys, and keys whose value has the wrong type or lies
+  // outside the field's range (each logged, counted in `dropped`), keep the new-profile values.
+  // Nothing when the text is not a JSON object.
+  static std::optional<PlayerData> FromJsonText(std::string_view text, int* dropped = nullptr);
 
   static std::filesystem::path FilePath();
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The run's seeded generator. It keeps no history: a saved run stores the seed it started from
-// and `count`, and SeedRandom(seed, count) replays that many steps, so every operation that
-// draws must count exactly one Rand() and nothing else may call Rand().
+// and `count`, and SeedRandom(seed, count) resumes the state after that many steps, so every
+// operation that draws must count exactly one Rand() and nothing else may call Rand().
 #include <cstdint>
 
 class SeedRandom {

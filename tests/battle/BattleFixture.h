@@ -67,9 +67,11 @@ inline ConfigManager BattleConfig() {
   Skill& slow = config.skills.emplace_back();
   slow.id = 1;
   slow.costTime = kSlowCost;
+  // Buffs last three turns, as most shipped ones do; Barrier stays until it is used up.
   for (int id = 0; id < kBuffCount; ++id) {
     Buff& buff = config.buffs.emplace_back();
     buff.id = id;
+    buff.duration = id == 7 ? -1 : 3;
   }
   // Speed buffs change the affixes; Shield and Barrier are counted by reception alone.
   for (int id : {2, 11, 17}) config.buffs[static_cast<std::size_t>(id)].isAttribute = true;

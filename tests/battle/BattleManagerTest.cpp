@@ -84,8 +84,9 @@ TEST_F(BattleManagerTest, WithoutAnySpeedTurnsStillComeAndTheDrawEndsTheBattle) 
   AdvanceSeconds(2.0f);
   EXPECT_EQ(battle->turnTimeScale(), 0.0f);
   ActorController* first = battle->allActors.front();
-  // A step every 0.25 s, each a turn of the first in registration order.
-  EXPECT_GE(first->counter[I(CounterGuide::Rounds)], 7);
+  // A step every 0.25 s and its basic attack (0.42 s), each a turn of the first in
+  // registration order.
+  EXPECT_GE(first->counter[I(CounterGuide::Rounds)], 3);
   AdvanceSeconds(BattleManager::kDrawTime);
   EXPECT_TRUE(EndingOf(battle).ended);
   EXPECT_EQ(Toasts().size(), 1u);
@@ -180,7 +181,7 @@ TEST_F(BattleManagerTest, TheActingCombatantKilledDuringItsWaitLeavesOneChainOfS
   // Killed while its gauge fills: its death starts the next step, and the step it was
   // waiting in never resumes.
   Kill(battle->currActor);
-  AdvanceSeconds(3.95f);
+  for (int frame = 0; frame < 60 * 20 && turns.size() < 5; ++frame) StepFrames(1);
   EXPECT_EQ(turns, (std::vector<std::int64_t>{archer->guid, boar->guid, archer->guid, boar->guid, archer->guid}));
 }
 

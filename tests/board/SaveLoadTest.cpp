@@ -80,6 +80,39 @@ TEST_F(SaveLoadTest, ACardWhoseParentIsMissingStaysARootWhereItWas) {
   EXPECT_NE(sword, nullptr);
 }
 
+TEST_F(SaveLoadTest, ACardSavedOutsideTheBoardIsPlacedBackInside) {
+  OpenEmptyBoard();
+  Place(kMaterial, {250, -200});
+  Place(kMaterialB, {-100, 50});
+  board->SaveGameData();
+  wf::Json run = SavedRun();
+  run["cardDatas"][0]["pos"] = wf::Json{1e38, -1e38};
+  wf::Prefs::SetString(PPKey::gameData, run.dump());
+  Reopen();
+  CardBase* far = FindRoot(kMaterial);
+  ASSERT_NE(far, nullptr);
+  EXPECT_EQ(far->LocalPosition(), far->LimitPosition({1e38f, -1e38f}, 0));
+  EXPECT_LT(far->LocalPosition().x, 1000.0f);
+  EXPECT_GT(far->LocalPosition().y, -1000.0f);
+  EXPECT_EQ(FindRoot(kMaterialB)->LocalPosition(), (wf::Vec2{-100, 50}));
+  EXPECT_TRUE(Logged("placed back inside"));
+}
+
+TEST_F(SaveLoadTest, AStoredCardScaleIsHeldWithinTheSettingsRange) {
+  const struct {
+    float stored;
+    float used;
+  } cases[] = {{-1000.0f, MainGame::kMinCardScale}, {0.0f, MainGame::kMinCardScale}, {0.5f, 0.5f},
+               {40.0f, MainGame::kMaxCardScale}};
+  for (const auto& c : cases) {
+    wf::Prefs::SetFloat(PPKey::cardScale, c.stored);
+    OpenBoard();
+    EXPECT_EQ(board->cardScale, c.used) << c.stored;
+    board->Close();
+  }
+  EXPECT_TRUE(Logged("Card scale -1000"));
+}
+
 TEST_F(SaveLoadTest, LinksThatWouldBreakAStackAreLeftOut) {
   OpenEmptyBoard();
   const std::vector<CardBase*> pair = Stack({kMaterial, kMaterialB}, {0, 0});
@@ -200,6 +233,57 @@ TEST_F(BadSaveTest, AShopOfferingACardTheConfigurationDoesNotKnowIsKeptAside) {
   OpenBoard();
   EXPECT_EQ(wf::Prefs::GetString(MainGame::kBadGameDataKey), text);
   EXPECT_TRUE(Logged("card 7000"));
+}
+
+TEST_F(BadSaveTest, ARunHoldingANumberPlayNeverSavesIsKeptAside) {
+  const struct {
+    const char* field;
+    double value;
+    bool kept;
+    const char* logged;
+  } cases[] = {
+      {"/time", 240.0, false, ""},
+      {"/time", 0.0, false, ""},
+      {"/time", 240.5, true, "time of day 240.5 is outside [0, 240]"},
+      {"/time", -0.01, true, "time of day -0.01 is"},
+      {"/time", 1e30, true, "time of day 1e+30 is"},
+      {"/time", -1e30, true, "time of day -1e+30 is"},
+      {"/day", 100000, false, ""},
+      {"/day", 100001, true, "day 100001 is outside [0, 100000]"},
+      {"/day", -1, true, "day -1 is"},
+      {"/day", 2147483647, true, "day 2147483647 is"},
+      {"/rndTimes", 10000000, false, ""},
+      {"/rndTimes", -1, true, "draw count -1 is"},
+      {"/rndTimes", 10000001, true, "draw count 10000001 is outside [0, 10000000]"},
+      {"/rndTimes", 2147483647, true, "draw count 2147483647 is"},
+      {"/businessDatas/0/debt", 1000000, false, ""},
+      {"/businessDatas/0/debt", 2147483647, true, "shop's debt 2147483647 is outside [0, 1000000]"},
+      {"/businessDatas/0/refreshCount", -1, true, "shop's restock count -1 is"},
+      {"/businessDatas/0/payMoney", 1000001, true, "shop's payment 1000001 is"},
+      {"/businessDatas/0/goods/0/price", 2147483647, true, "offer's price 2147483647 is"},
+      {"/businessDatas/0/goods/1/amount", -5, true, "offer's amount -5 is"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.value));
+    wf::Json run = wf::Json::parse(wf::ToJson(MainGameData(kHero, {})));
+    const wf::Json::json_pointer field(c.field);
+    ASSERT_TRUE(run.contains(field));
+    run[field] = c.value;
+    const std::string text = run.dump();
+    wf::Prefs::SetString(PPKey::gameData, text);
+    wf::Prefs::DeleteKey(MainGame::kBadGameDataKey);
+    OpenBoard();
+    EXPECT_EQ(wf::Prefs::HasKey(MainGame::kBadGameDataKey), c.kept);
+    if (c.kept) {
+      EXPECT_EQ(wf::Prefs::GetString(MainGame::kBadGameDataKey), text);
+      EXPECT_TRUE(Logged(c.logged));
+    } else {
+      EXPECT_EQ(board->GetGameTime(), static_cast<float>(run["time"].get<double>()));
+      EXPECT_EQ(board->GetDay(), run["day"].get<int>());
+      EXPECT_EQ(board->equipmentRandom->count, run["rndTimes"].get<int>());
+    }
+    board->Close();
+  }
 }
 
 TEST_F(BadSaveTest, ASecondUnreadableRunNeverOverwritesTheFirstKeptCopy) {

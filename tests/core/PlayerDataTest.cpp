@@ -156,14 +156,9 @@ TEST_F(PlayerDataTest, UnreadableProfileIsSetAsideAndANewOneUsed) {
       {"content not UTF-8", wf::Base64::Encode("\xff\xfe")},
       {"null document", wf::Base64::Encode("null")},
       {"not an object", wf::Base64::Encode("[1,2]")},
-      {"wrong type", wf::Base64::Encode(R"({"gem":"many"})")},
       {"truncated JSON", wf::Base64::Encode(R"({"gem":0.5,"achiev)")},
       {"empty file", ""},
       {"only white space", " \n"},
-      {"gem beyond a float", wf::Base64::Encode(R"({"gem":1e300})")},
-      {"count beyond an int", wf::Base64::Encode(R"({"numberOfAds":1e20})")},
-      {"negative count", wf::Base64::Encode(R"({"rerollTimes":-1})")},
-      {"id beyond an int", wf::Base64::Encode(R"({"currPassiveIds":[4294967296]})")},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(ProfilePath().parent_path());
@@ -179,6 +174,45 @@ TEST_F(PlayerDataTest, UnreadableProfileIsSetAsideAndANewOneUsed) {
     profile.SetGem(3);
     EXPECT_EQ(GameManager::ReadProfile().GetGem(), 3) << c.name;
     EXPECT_EQ(ReadTextFile(SetAsidePath()), c.bytes) << c.name << ": the old file survives the next save";
+  }
+}
+
+TEST_F(PlayerDataTest, AFieldThatDoesNotFitKeepsItsNewProfileValueAndTheRestIsRead) {
+  const struct {
+    const char* field;
+    const char* bad;
+  } cases[] = {
+      {"gem", R"("many")"},
+      {"gem", "1e300"},
+      {"achievements", R"([1,"two"])"},
+      {"vip", "3"},
+      {"numberOfAds", "1e20"},
+      {"rerollTimes", "-1"},
+      {"currPassiveIds", "[4294967296]"},
+  };
+  PlayerData good;
+  good.SetGem(1234);
+  good.achievements = {2, 7};
+  good.vip = true;
+  good.numberOfAds = 5;
+  good.rerollTimes = 6;
+  good.currPassiveIds = {11, 12, 13, 14};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.bad);
+    std::filesystem::remove_all(ProfilePath().parent_path());
+    logged.clear();
+    wf::Json json = wf::Json::parse(good.ToJsonText());
+    json[c.field] = wf::Json::parse(c.bad);
+    const std::string bytes = wf::Base64::Encode(json.dump());
+    WriteProfileBytes(bytes);
+
+    const PlayerData profile = GameManager::ReadProfile();
+    wf::Json expected = wf::Json::parse(good.ToJsonText());
+    expected[c.field] = wf::Json::parse(PlayerData().ToJsonText())[c.field];
+    EXPECT_EQ(wf::Json::parse(profile.ToJsonText()), expected);
+    EXPECT_TRUE(Logged(std::string("PlayerData.") + c.field));
+    EXPECT_EQ(ReadTextFile(SetAsidePath()), bytes) << "the file as it stood is kept";
+    EXPECT_EQ(GameManager::ReadProfile().ToJsonText(), profile.ToJsonText()) << "what was read is on disk";
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "CoreTest.h"
@@ -49,6 +50,28 @@ TEST(SeedRandom, ResumingReplaysTheSavedNumberOfDraws) {
   EXPECT_EQ(loaded.count, 57);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(loaded.Range(0, 1000000), played.Range(0, 1000000)) << "draw " << 58 + i;
   EXPECT_EQ(loaded.count, played.count);
+}
+
+TEST(SeedRandom, ResumingReachesTheStateOfAStepByStepReplay) {
+  // Zero, a small negative seed, a clock seed that wraps, the extremes of the type; counts across
+  // the bits of the jump and past the generator's period of 233280.
+  const std::int64_t seeds[] = {0, -5, 638512345678901234, std::numeric_limits<std::int64_t>::max(),
+                                std::numeric_limits<std::int64_t>::min()};
+  const int counts[] = {0, 1, 2, 3, 57, 1024, 233279, 233280, 233281, 1000003};
+  for (const std::int64_t seed : seeds) {
+    SeedRandom replayed(seed);
+    int steps = 0;
+    for (const int count : counts) {
+      while (steps < count) {
+        replayed.Rand();
+        ++steps;
+      }
+      SeedRandom resumed(seed, count);
+      SeedRandom next = replayed;
+      EXPECT_EQ(resumed.Rand(), next.Rand()) << "seed " << seed << " after " << count;
+      EXPECT_EQ(resumed.Rand(), next.Rand()) << "seed " << seed << " after " << count;
+    }
+  }
 }
 
 using RandomQualityTest = CoreTest;
