@@ -103,6 +103,7 @@ bool App::OpenRenderer() {
   if (options.headless) {
     render.windowWidth = wf::Renderer::kDesignWidth;
     render.windowHeight = wf::Renderer::kDesignHeight;
+    render.paintEveryFrame = options.paintEveryFrame;
   } else {
     render.fitDesktop = true;
   }

@@ -33,6 +33,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       if (cl.error.empty() && !ParseCount(count, cl.frames)) cl.error = "--frames needs a whole number, not " + count;
     } else if (arg == "--screenshot") {
       value(cl.screenshotPath);
+    } else if (arg == "--paint-every-frame") {
+      cl.paintEveryFrame = true;
     } else if (arg == "--script") {
       value(cl.scriptPath);
     } else if (arg == "--gallery") {
@@ -54,6 +56,7 @@ std::string CommandLine::Usage() {
          "  --headless          run without a window (offscreen rendering)\n"
          "  --frames N          stop after N frames (fixed 1/60 s steps when headless)\n"
          "  --screenshot FILE   write a PNG of the last frame before stopping\n"
+         "  --paint-every-frame headless: paint every frame, not only the one saved\n"
          "  --script FILE       replay pointer input from FILE\n"
          "  --gallery           open the widget gallery instead of the game\n"
          "  --dev               development mode (the board's developer console)\n"

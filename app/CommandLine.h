@@ -11,6 +11,8 @@ struct CommandLine {
   // Stop after this many frames; 0 runs until the window closes.
   int frames = 0;
   std::string screenshotPath;
+  // Headless: paint every frame, not only the one saved.
+  bool paintEveryFrame = false;
   std::string scriptPath;
   bool gallery = false;
   bool dev = false;

@@ -128,5 +128,5 @@ void BM_BoardEngineFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BoardFrame)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardFrame)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardEngineFrame)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -42,6 +42,7 @@ Screen BuildScreen() {
   wf::Engine::Instance().Reset();
   wf::RendererOptions options;
   options.backend = wf::RenderBackend::Offscreen;
+  options.paintEveryFrame = true;
   options.windowWidth = wf::Renderer::kDesignWidth;
   options.windowHeight = wf::Renderer::kDesignHeight;
   wf::Renderer::Instance().Init(options);

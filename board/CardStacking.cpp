@@ -83,18 +83,15 @@ void CardStacking::PushApart() {
   rootHeld.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     rootRects[i] = allCards[i]->WorldRect();
-    rootHeld[i] = allCards[i]->draggable != nullptr && allCards[i]->draggable->isDragging;
+    rootHeld[i] = allCards[i]->draggable != nullptr && allCards[i]->draggable->isDragging ? 1 : 0;
   }
+  // Of several overlapping roots the last in allCards order sets the direction.
+  overlaps.FindLast(rootRects, rootHeld, lastOverlapping);
   for (std::size_t i = 0; i < count; ++i) {
-    if (rootHeld[i]) continue;
-    // Of several overlapping roots the last in allCards order sets the direction.
-    std::optional<wf::Rect> last;
-    for (std::size_t j = count; j-- > 0;) {
-      if (j == i || rootHeld[j] || !rootRects[i].Overlaps(rootRects[j])) continue;
-      last = rootRects[j];
-      break;
-    }
-    Repel(allCards[i], rootRects[i], last);
+    if (rootHeld[i] != 0) continue;
+    const int last = lastOverlapping[i];
+    Repel(allCards[i], rootRects[i],
+          last >= 0 ? std::optional<wf::Rect>(rootRects[static_cast<std::size_t>(last)]) : std::nullopt);
   }
 }
 

@@ -3,9 +3,11 @@
 // and the stack height limit), the drop highlights while a card is dragged, and the per-frame
 // push-apart that moves overlapping root stacks away from each other and back into the card
 // area (each card applies its velocity in its own step).
+#include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "board/OverlapGrid.h"
 #include "platform/math/Vec.h"
 
 class CardBase;
@@ -30,5 +32,7 @@ class CardStacking {
   MainGame& board;
   // Scratch of PushApart, kept to spare the allocations.
   std::vector<wf::Rect> rootRects;
-  std::vector<bool> rootHeld;
+  std::vector<std::uint8_t> rootHeld;
+  std::vector<int> lastOverlapping;
+  OverlapGrid overlaps;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/render/DesktopWindow.h"
 #include "platform/render/SoftwareRasterizer.h"
@@ -76,7 +77,7 @@ bool Renderer::Init(const RendererOptions& opts) {
   }
   if (!offscreen) {
     // A window nobody can see is worse than none: the player would wait on an invisible game.
-    if (std::string why = DesktopWindow::WhyNoWindow(); !why.empty()) {
+    if (std::string why = opts.allowInvisibleWindow ? std::string() : DesktopWindow::WhyNoWindow(); !why.empty()) {
       Log::Error("Renderer: " + why);
       Shutdown();
       lastError = std::move(why);
@@ -124,7 +125,7 @@ bool Renderer::Init(const RendererOptions& opts) {
   SDL_RendererInfo info{};
   const bool software = offscreen || (SDL_GetRendererInfo(sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
   if (software) {
-    raster = std::make_unique<SoftwareRasterizer>(kDesignWidth, kDesignHeight);
+    raster = std::make_unique<SoftwareRasterizer>(kDesignWidth, kDesignHeight, opts.paintThreads);
     if (!raster->Valid()) {
       Log::Error(std::string("Renderer: cannot create the design frame: ") + SDL_GetError());
       Shutdown();
@@ -149,6 +150,9 @@ bool Renderer::Init(const RendererOptions& opts) {
 void Renderer::Shutdown() {
   inFrame = false;
   clipStack.clear();
+  current.Clear();
+  presented.Clear();
+  invalidated = true;
   raster.reset();
   if (frame != nullptr) SDL_DestroyTexture(frame);
   frame = nullptr;
@@ -209,22 +213,31 @@ Vec2 Renderer::DesignToScreen(Vec2 design) const { return DesignToScreen(design,
 
 Vec2 Renderer::ScreenToDesign(Vec2 screen) const { return ScreenToDesign(screen, ScreenSize()); }
 
+bool Renderer::DrawList::operator==(const DrawList& other) const {
+  auto sameBytes = [](const auto& a, const auto& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+  };
+  return clearColor == other.clearColor && draws == other.draws && sameBytes(vertices, other.vertices) &&
+         sameBytes(indices, other.indices);
+}
+
+void Renderer::DrawList::Clear() {
+  draws.clear();
+  vertices.clear();
+  indices.clear();
+  textures.clear();
+}
+
 void Renderer::BeginFrame() {
-  if (raster != nullptr) {
-    clipStack.clear();
-    raster->ResetClip();
-    raster->Clear(options.clearColor.WithAlpha(1.0f));
-    inFrame = true;
-    return;
-  }
-  if (sdlRenderer == nullptr) return;
+  if (raster == nullptr && sdlRenderer == nullptr) return;
   clipStack.clear();
-  SDL_SetRenderTarget(sdlRenderer, frame);
-  SDL_RenderSetClipRect(sdlRenderer, nullptr);
-  const Color c = options.clearColor;
-  SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdlRenderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
-  SDL_RenderClear(sdlRenderer);
+  current.Clear();
+  current.clearColor = options.clearColor.WithAlpha(1.0f);
+  if (raster != nullptr) {
+    raster->ResetClip();
+    raster->Clear(current.clearColor);
+  }
+  // The GPU frame is drawn at its end, once it is known to differ from the last.
   inFrame = true;
 }
 
@@ -232,33 +245,45 @@ void Renderer::EndFrame() {
   if (!inFrame) return;
   inFrame = false;
   clipStack.clear();
-  if (raster != nullptr) {
-    raster->Flush();
+  if (sdlRenderer == nullptr) {
+    // Offscreen: the frame is the picture itself, nothing to scale or present. Unless every
+    // frame is wanted, its draws wait until the picture is read; the next frame's clear drops
+    // them unpainted.
+    if (options.paintEveryFrame) raster->Flush();
     raster->ResetClip();
-    if (sdlRenderer == nullptr) {
-      // Offscreen: the frame is the picture itself, nothing to scale or present.
-      ++framesDrawn;
-      return;
-    }
-    const SDL_Surface* picture = raster->Picture();
-    SDL_UpdateTexture(frame, nullptr, picture->pixels, picture->pitch);
-  } else {
-    SDL_RenderSetClipRect(sdlRenderer, nullptr);
-    SDL_SetRenderTarget(sdlRenderer, nullptr);
+    ++framesDrawn;
+    return;
   }
-  const Color bar = options.barColor;
-  SDL_SetRenderDrawColor(sdlRenderer, ToByte(bar.r), ToByte(bar.g), ToByte(bar.b), 255);
-  SDL_RenderClear(sdlRenderer);
   // Output pixels can differ from window coordinates on high-density screens; the letterbox is
   // the same shape in both.
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
+  if (!invalidated && w == presentedWidth && h == presentedHeight && current == presented) {
+    // Nothing new: the window keeps the last frame (and the CPU's draws are dropped unpainted).
+    current.Clear();
+    return;
+  }
+  invalidated = false;
+  presentedWidth = w;
+  presentedHeight = h;
+  if (raster != nullptr) {
+    raster->ResetClip();
+    const SDL_Surface* picture = raster->Picture();
+    SDL_UpdateTexture(frame, nullptr, picture->pixels, picture->pitch);
+  } else {
+    Replay(current);
+  }
+  const Color bar = options.barColor;
+  SDL_SetRenderDrawColor(sdlRenderer, ToByte(bar.r), ToByte(bar.g), ToByte(bar.b), 255);
+  SDL_RenderClear(sdlRenderer);
   const Rect vp = ViewportFor({static_cast<float>(w), static_cast<float>(h)});
   const SDL_FRect dst{vp.x, vp.y, vp.width, vp.height};
   SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
   SDL_RenderCopyF(sdlRenderer, frame, nullptr, &dst);
   SDL_RenderPresent(sdlRenderer);
   ++framesDrawn;
+  std::swap(current, presented);
+  current.Clear();
 }
 
 void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
@@ -266,26 +291,62 @@ void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> ver
   if (!inFrame || vertices.empty()) return;
   // SDL treats an empty clip rectangle as no clip at all, so a fully clipped draw is skipped here.
   if (!clipStack.empty() && (clipStack.back().width <= 0.0f || clipStack.back().height <= 0.0f)) return;
-  if (raster != nullptr) {
-    scratchVertices.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-      scratchVertices[i] = {DesignToFrame(vertices[i].position), vertices[i].color, vertices[i].uv};
-    }
-    raster->DrawTriangles(texture, scratchVertices, indices, blend);
-    return;
+  scratchVertices.resize(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    scratchVertices[i] = {DesignToFrame(vertices[i].position), vertices[i].color, vertices[i].uv};
   }
+  if (sdlRenderer != nullptr) Remember(texture, scratchVertices, indices, blend);
+  if (raster != nullptr) raster->DrawTriangles(texture, scratchVertices, indices, blend);
+}
+
+void Renderer::Remember(const Texture* texture, std::span<const Vertex> frameVertices, std::span<const int> indices,
+                        BlendMode blend) {
+  DrawRecord draw{texture, texture != nullptr ? texture->Version() : 0, blend, !clipStack.empty(), {0, 0, 0, 0},
+                  current.vertices.size(), frameVertices.size(), current.indices.size(), indices.size()};
+  if (draw.clipped) ClipPixels(draw.clip);
+  if (texture != nullptr && (current.textures.empty() || current.textures.back().get() != texture)) {
+    std::shared_ptr<const Texture> owner = texture->weak_from_this().lock();
+    // A texture nobody holds cannot be told from a later one at its address.
+    if (!owner) invalidated = true;
+    current.textures.push_back(std::move(owner));
+  }
+  current.draws.push_back(draw);
+  current.vertices.insert(current.vertices.end(), frameVertices.begin(), frameVertices.end());
+  current.indices.insert(current.indices.end(), indices.begin(), indices.end());
+}
+
+void Renderer::Replay(const DrawList& list) {
+  SDL_SetRenderTarget(sdlRenderer, frame);
+  SDL_RenderSetClipRect(sdlRenderer, nullptr);
+  SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdlRenderer, ToByte(list.clearColor.r), ToByte(list.clearColor.g), ToByte(list.clearColor.b),
+                         255);
+  SDL_RenderClear(sdlRenderer);
+  const std::span<const Vertex> vertices(list.vertices);
+  const std::span<const int> indices(list.indices);
+  for (const DrawRecord& draw : list.draws) {
+    const SDL_Rect clip{draw.clip[0], draw.clip[1], draw.clip[2], draw.clip[3]};
+    SDL_RenderSetClipRect(sdlRenderer, draw.clipped ? &clip : nullptr);
+    Submit(draw.texture, vertices.subspan(draw.firstVertex, draw.vertexCount),
+           indices.subspan(draw.firstIndex, draw.indexCount), draw.blend);
+  }
+  SDL_RenderSetClipRect(sdlRenderer, nullptr);
+  SDL_SetRenderTarget(sdlRenderer, nullptr);
+}
+
+void Renderer::Submit(const Texture* texture, std::span<const Vertex> frameVertices, std::span<const int> indices,
+                      BlendMode blend) {
   SDL_Texture* sdlTexture = texture != nullptr ? texture->GetSdlTexture(sdlRenderer) : nullptr;
   if (texture != nullptr && sdlTexture == nullptr) return;
 
-  const std::size_t n = vertices.size();
+  const std::size_t n = frameVertices.size();
   scratchXY.resize(n * 2);
   scratchUV.resize(n * 2);
   scratchColor.resize(n * 4);
   for (std::size_t i = 0; i < n; ++i) {
-    const Vertex& v = vertices[i];
-    const Vec2 p = DesignToFrame(v.position);
-    scratchXY[i * 2] = p.x;
-    scratchXY[i * 2 + 1] = p.y;
+    const Vertex& v = frameVertices[i];
+    scratchXY[i * 2] = v.position.x;
+    scratchXY[i * 2 + 1] = v.position.y;
     scratchUV[i * 2] = v.uv.x;
     scratchUV[i * 2 + 1] = v.uv.y;
     scratchColor[i * 4] = ToByte(v.color.r);
@@ -339,25 +400,17 @@ void Renderer::ClipPixels(int (&out)[4]) const {
 }
 
 void Renderer::ApplyClip() const {
-  if (!inFrame) return;
+  // The GPU's draws take their clip with them (see Remember).
+  if (!inFrame || raster == nullptr) return;
   if (clipStack.empty()) {
-    if (raster != nullptr) {
-      raster->ResetClip();
-    } else {
-      SDL_RenderSetClipRect(sdlRenderer, nullptr);
-    }
+    raster->ResetClip();
     return;
   }
   const Rect c = clipStack.back();
   if (c.width <= 0.0f || c.height <= 0.0f) return;
   int px[4];
   ClipPixels(px);
-  if (raster != nullptr) {
-    raster->SetClip(px[0], px[1], px[2], px[3]);
-    return;
-  }
-  const SDL_Rect rect{px[0], px[1], px[2], px[3]};
-  SDL_RenderSetClipRect(sdlRenderer, &rect);
+  raster->SetClip(px[0], px[1], px[2], px[3]);
 }
 
 std::shared_ptr<Texture> Renderer::CaptureFrame() const {
@@ -369,8 +422,6 @@ std::shared_ptr<Texture> Renderer::CaptureFrame() const {
   SDL_SetRenderTarget(sdlRenderer, frame);
   const int ok = SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch);
   SDL_SetRenderTarget(sdlRenderer, previous);
-  // Changing the target drops the clip rectangle; a capture in the middle of a frame keeps it.
-  ApplyClip();
   std::shared_ptr<Texture> texture;
   if (ok == 0) {
     texture = Texture::FromSurface(surface, "frame");

@@ -36,11 +36,20 @@ struct RendererOptions {
   int windowHeight = 720;
   // Window: open at the desktop's default size (DesktopWindow::DefaultSize) instead.
   bool fitDesktop = false;
+  // Window: open even on a video driver that shows no window (SDL's offscreen one), which the
+  // game refuses; tests of the window's own drawing path use it.
+  bool allowInvisibleWindow = false;
   bool vsync = false;
   // Fills the design frame before anything is drawn.
   Color clearColor = Color(0.08f, 0.09f, 0.11f, 1.0f);
   // Fills the letterbox bars around the design frame.
   Color barColor = Color::Black();
+  // Offscreen: paint every frame as it ends. Otherwise a frame's draws are only recorded and
+  // painted when the picture is read (CaptureFrame, SaveScreenshot), which gives the same
+  // picture while the scene, its layout and its texts still update every frame.
+  bool paintEveryFrame = false;
+  // Threads painting a frame on the CPU (the caller's included); 0 picks from the machine.
+  int paintThreads = 0;
 };
 
 class Renderer {
@@ -88,11 +97,17 @@ class Renderer {
   void SetClearColor(Color color) { options.clearColor = color; }
 
   // A frame: BeginFrame clears the design frame, the draws go into it, EndFrame scales it into
-  // the window and presents. Draw calls outside a frame, or in None mode, do nothing.
+  // the window and presents. Draw calls outside a frame, or in None mode, do nothing. A window
+  // frame whose draws (textures, vertices, colours, blends, clips) equal those of the frame last
+  // presented is neither drawn nor presented: the window keeps showing that one.
   void BeginFrame();
   void EndFrame();
   bool InFrame() const { return inFrame; }
+  // Frames drawn: every offscreen frame, and the window frames really presented.
   int FrameCount() const { return framesDrawn; }
+  // The next window frame is drawn and presented even if it equals the last (the window was
+  // uncovered, or the GPU lost what it held).
+  void Invalidate() { invalidated = true; }
 
   // Triangles in design units. texture may be null (plain colour). indices are taken three at a
   // time; an empty index list draws the vertices as consecutive triangles.
@@ -109,7 +124,8 @@ class Renderer {
   // The current clip in design units; the whole frame when nothing is pushed.
   Rect CurrentClip() const;
 
-  // The last drawn frame (design resolution) as a texture; nullptr when nothing can be read.
+  // The last drawn frame (design resolution) as a texture; nullptr when nothing can be read. In
+  // the middle of a window frame drawn by the GPU, that is the frame presented last.
   std::shared_ptr<Texture> CaptureFrame() const;
   // Writes the last drawn frame as a PNG. False (and a log line) in None mode or on failure.
   bool SaveScreenshot(const std::string& path) const;
@@ -117,9 +133,36 @@ class Renderer {
  private:
   Renderer();
   ~Renderer();
+  // One draw of a window frame, in frame pixels, kept to tell whether the next frame differs.
+  struct DrawRecord {
+    const Texture* texture;
+    std::uint64_t textureVersion;
+    BlendMode blend;
+    bool clipped;
+    int clip[4];
+    std::size_t firstVertex, vertexCount, firstIndex, indexCount;
+    bool operator==(const DrawRecord&) const = default;
+  };
+  struct DrawList {
+    Color clearColor;
+    std::vector<DrawRecord> draws;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    // Held while the list is, so that no new texture can take the address of one in it.
+    std::vector<std::shared_ptr<const Texture>> textures;
+    bool operator==(const DrawList& other) const;
+    void Clear();
+  };
+
   void ApplyClip() const;
   // The clip in frame pixels (left, top, width, height), at least one pixel each way.
   void ClipPixels(int (&out)[4]) const;
+  void Remember(const Texture* texture, std::span<const Vertex> frameVertices, std::span<const int> indices,
+                BlendMode blend);
+  // Draws the frame's list through SDL's renderer into the design frame.
+  void Replay(const DrawList& list);
+  void Submit(const Texture* texture, std::span<const Vertex> frameVertices, std::span<const int> indices,
+              BlendMode blend);
 
   RendererOptions options;
   std::string lastError;
@@ -134,6 +177,12 @@ class Renderer {
   int framesDrawn = 0;
   Vec2 headlessScreen{1920.0f, 1080.0f};
   std::vector<Rect> clipStack;
+  // Window frames: the one being built and the one on screen.
+  DrawList current;
+  DrawList presented;
+  bool invalidated = true;
+  int presentedWidth = 0;
+  int presentedHeight = 0;
   std::vector<float> scratchXY;
   std::vector<std::uint8_t> scratchColor;
   std::vector<float> scratchUV;

@@ -51,6 +51,10 @@ inline int ToByte(float v) {
   return static_cast<int>(v * 255.0f + 0.5f);
 }
 
+// A source of alpha 0 leaves the picture as it is, except under SDL's multiply, which darkens
+// by the colour whatever its alpha.
+inline bool Invisible(BlendMode blend, int alpha) { return alpha == 0 && blend != BlendMode::Multiply; }
+
 // floor(x) for x well inside the 64-bit range, without a library call.
 inline std::int64_t FloorToInt(double x) {
   const auto i = static_cast<std::int64_t>(x);
@@ -248,6 +252,35 @@ inline Quad AlphaOf(const Quad& x) {
 }
 #endif
 
+// Four pixels picked from a row by index.
+inline Quad Gather(const std::uint8_t* row, const int* index) {
+#if defined(__SSE2__)
+  std::uint32_t v[4];
+  for (int k = 0; k < 4; ++k) std::memcpy(&v[k], row + static_cast<std::ptrdiff_t>(index[k]) * 4, 4);
+  const __m128i packed = _mm_setr_epi32(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                                        static_cast<int>(v[3]));
+  const __m128i zero = _mm_setzero_si128();
+  return {_mm_unpacklo_epi8(packed, zero), _mm_unpackhi_epi8(packed, zero)};
+#else
+  Quad q;
+  for (int k = 0; k < 4; ++k) {
+    for (int c = 0; c < 4; ++c) q.v[k * 4 + c] = row[static_cast<std::ptrdiff_t>(index[k]) * 4 + c];
+  }
+  return q;
+#endif
+}
+
+// Sixteen 16-bit lanes read as they are (four pixels' channel weights).
+inline Quad LoadWide(const std::uint16_t* p) {
+#if defined(__SSE2__)
+  return {_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8))};
+#else
+  Quad q;
+  for (int i = 0; i < 16; ++i) q.v[i] = p[i];
+  return q;
+#endif
+}
+
 // x / 255 rounded in every lane (x up to 255 * 255 + 255).
 inline Quad Div255(const Quad& x) {
   const Quad y = x + Splat(128, 128, 128, 128);
@@ -329,8 +362,14 @@ void BlendSolid(std::uint8_t* d, int count, int room, const Pixel& s) {
 template <BlendMode M, typename Pixel>
 void BlendRow(std::uint8_t* d, int count, int room, const std::uint8_t* src) {
   if constexpr (M == BlendMode::Alpha) {
-    ForEachQuad(d, src, count, room,
-                [](std::uint8_t* p, const std::uint8_t* q, int) { Store(p, BlendQuad(Load(p), Load(q))); });
+    ForEachQuad(d, src, count, room, [](std::uint8_t* p, const std::uint8_t* q, int) {
+      // Opaque pixels cover what is there: the blend would give them back exactly.
+      if ((q[3] & q[7] & q[11] & q[15]) == 255) {
+        std::memcpy(p, q, 16);
+        return;
+      }
+      Store(p, BlendQuad(Load(p), Load(q)));
+    });
   } else {
     for (int i = 0; i < count; ++i, d += 4, src += 4) Blend<M>(d, Pixel{src[0], src[1], src[2], src[3]});
   }
@@ -399,6 +438,25 @@ void SampleAcross(const TexView& tex, const TexelRange& range, std::int64_t firs
   for (int x = 0; x < columns; x += 4) {
     Store(out + x * 4, Lerp(Load(top.data() + x * 4), Load(top.data() + x * 4 + 4), wx));
   }
+}
+
+// True when every texel of columns x0..x1 and rows y0..y1 (inclusive) is the same, which is
+// then in out. Only small ranges are looked at, so that looking costs less than it can save.
+bool FlatTexels(const TexView& t, int x0, int x1, int y0, int y1, std::uint8_t (&out)[4]) {
+  constexpr int kMostTexels = 4096;
+  if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMostTexels) return false;
+  std::uint32_t first = 0;
+  std::memcpy(&first, t.At(x0, y0), 4);
+  for (int y = y0; y <= y1; ++y) {
+    const std::uint8_t* p = t.At(x0, y);
+    for (int x = x0; x <= x1; ++x, p += 4) {
+      std::uint32_t texel = 0;
+      std::memcpy(&texel, p, 4);
+      if (texel != first) return false;
+    }
+  }
+  std::memcpy(out, &first, 4);
+  return true;
 }
 
 // Which corner of the rectangle a vertex is: bit 0 right, bit 1 bottom.
@@ -734,7 +792,14 @@ void SoftwareRasterizer::RecordRect(const RectShape& rect, const Texture* textur
     c.texelX1 = across.hi;
     c.texelY0 = down.lo;
     c.texelY1 = down.hi;
+    // Texels all alike (the white sprite, a flat slice) give every pixel the same colour.
+    std::uint8_t flat[4];
+    if (FlatTexels(View(*texture), across.lo, across.hi, down.lo, down.hi, flat)) {
+      c.texture = nullptr;
+      c.color = Modulate(Rgba{flat[0], flat[1], flat[2], flat[3]}, c.color);
+    }
   }
+  if (Invisible(blend, c.color.a)) return;
   Record(c);
 }
 
@@ -750,6 +815,9 @@ void SoftwareRasterizer::RecordTriangle(const Vertex& a, const Vertex& b, const 
     maxX = k == 0 ? x : std::max(maxX, x);
     minY = k == 0 ? y : std::min(minY, y);
     maxY = k == 0 ? y : std::max(maxY, y);
+  }
+  if (Invisible(blend, ToByte(a.color.a)) && Invisible(blend, ToByte(b.color.a)) && Invisible(blend, ToByte(c.color.a))) {
+    return;
   }
   Command cmd{};
   cmd.kind = Kind::Triangle;
@@ -775,8 +843,58 @@ void SoftwareRasterizer::RecordTriangle(const Vertex& a, const Vertex& b, const 
   Record(cmd);
 }
 
+std::size_t SoftwareRasterizer::SampledKeyHash::operator()(const SampledKey& k) const {
+  std::size_t h = std::hash<const void*>()(k.texture);
+  auto mix = [&](std::uint64_t v) { h ^= std::hash<std::uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  for (const std::int64_t v : {k.u, k.du, k.v, k.dv}) mix(static_cast<std::uint64_t>(v));
+  mix(k.version);
+  mix((static_cast<std::uint64_t>(k.columns) << 32) | static_cast<std::uint32_t>(k.rows));
+  mix((static_cast<std::uint64_t>(k.texelX0) << 48) ^ (static_cast<std::uint64_t>(k.texelX1) << 32) ^
+      (static_cast<std::uint64_t>(k.texelY0) << 16) ^ static_cast<std::uint64_t>(k.texelY1));
+  mix((static_cast<std::uint64_t>(k.color.r) << 24) | (static_cast<std::uint64_t>(k.color.g) << 16) |
+      (static_cast<std::uint64_t>(k.color.b) << 8) | static_cast<std::uint64_t>(k.color.a));
+  return h;
+}
+
+SoftwareRasterizer::Sampled* SoftwareRasterizer::KeepSampled(const Command& c) {
+  // Smaller draws cost more to look up than to sample; the bound keeps memory to a few frames.
+  constexpr std::int64_t kLeastPixels = 2048;
+  constexpr std::size_t kMostBytes = std::size_t{64} << 20;
+  const int columns = c.x1 - c.x0, rows = c.y1 - c.y0;
+  if (c.kind != Kind::Rect || c.texture == nullptr || c.du == 0 || c.du == kTexelOne || c.dv == 0 ||
+      static_cast<std::int64_t>(columns) * rows < kLeastPixels) {
+    return nullptr;
+  }
+  const SampledKey key{c.texture, c.texture->Version(), c.u,       c.du,      c.v,       c.dv,     columns,
+                       rows,      c.texelX0,            c.texelX1, c.texelY0, c.texelY1, c.color};
+  const auto found = sampled.find(key);
+  if (found == sampled.end()) {
+    // Rows are kept from the second time on: a draw seen once may never come back.
+    std::shared_ptr<const Texture> owner = c.texture->weak_from_this().lock();
+    if (!owner) return nullptr;
+    auto entry = std::make_unique<Sampled>();
+    entry->texture = std::move(owner);
+    entry->rowBytes = static_cast<std::size_t>(columns) * 4 + 16;
+    entry->lastFlush = flushes;
+    sampled.emplace(key, std::move(entry));
+    return nullptr;
+  }
+  Sampled& s = *found->second;
+  s.lastFlush = flushes;
+  if (s.pixels.empty()) {
+    const std::size_t bytes = s.rowBytes * static_cast<std::size_t>(rows);
+    if (sampledBytes + bytes > kMostBytes) return nullptr;
+    s.pixels.resize(bytes);
+    s.state = std::make_unique<std::atomic<std::uint8_t>[]>(static_cast<std::size_t>(rows));
+    sampledBytes += bytes;
+  }
+  return &s;
+}
+
 void SoftwareRasterizer::Flush() {
   if (commands.empty()) return;
+  ++flushes;
+  for (Command& c : commands) c.sampled = KeepSampled(c);
   std::atomic<std::size_t> next{0};
   workers->Run([&](Scratch& scratch) {
     for (std::size_t b = next++; b < bands.size(); b = next++) PaintBand(b, scratch);
@@ -785,6 +903,12 @@ void SoftwareRasterizer::Flush() {
   commands.clear();
   triangleVertices.clear();
   kept.clear();
+  // Rows not shown in this painting or the one before are let go.
+  std::erase_if(sampled, [&](const auto& entry) {
+    if (entry.second->lastFlush + 1 >= flushes) return false;
+    sampledBytes -= entry.second->pixels.size();
+    return true;
+  });
 }
 
 void SoftwareRasterizer::PaintBand(std::size_t band, Scratch& scratch) const {
@@ -855,8 +979,41 @@ void SoftwareRasterizer::PaintRect(const Command& c, int y0, int y1, Scratch& sc
                                firstColumn + columns <= across.hi + 1;
   std::vector<std::uint8_t>& rowPixels = scratch.pixels;
   rowPixels.resize(static_cast<std::size_t>(columns) * 4 + 16);
-  auto sampleRow = [&](const Tap& row) {
-    std::uint8_t* out = rowPixels.data();
+  // Stretched or shrunk across: each column's texel pair and weight hold on every row, so they
+  // are found once; indices count from spanLo, the first texel any column takes.
+  int spanLo = 0, span = 0;
+  bool columnsFound = false;
+  auto findColumns = [&] {
+    if (columnsFound) return;
+    columnsFound = true;
+    const auto padded = static_cast<std::size_t>((columns + 3) & ~3);
+    scratch.first.resize(padded);
+    scratch.second.resize(padded);
+    scratch.weights.resize(padded * 4);
+    int lo = across.hi, hi = across.lo;
+    std::int64_t u = c.u;
+    for (int x = 0; x < columns; ++x, u += c.du) {
+      const Tap t = TapOf(u, across);
+      const auto i = static_cast<std::size_t>(x);
+      scratch.first[i] = t.first;
+      scratch.second[i] = t.second;
+      std::fill_n(scratch.weights.begin() + static_cast<std::ptrdiff_t>(i * 4), 4, static_cast<std::uint16_t>(t.weight));
+      lo = std::min(lo, t.first);
+      hi = std::max(hi, t.second);
+    }
+    // Columns past the end of a last block of four take the first texel and are cleared later.
+    for (std::size_t i = static_cast<std::size_t>(columns); i < padded; ++i) {
+      scratch.first[i] = scratch.second[i] = lo;
+      std::fill_n(scratch.weights.begin() + static_cast<std::ptrdiff_t>(i * 4), 4, std::uint16_t{0});
+    }
+    for (std::size_t i = 0; i < padded; ++i) {
+      scratch.first[i] -= lo;
+      scratch.second[i] -= lo;
+    }
+    spanLo = lo;
+    span = hi - lo + 1;
+  };
+  auto sampleRow = [&](const Tap& row, std::uint8_t* out) {
     if (acrossOneForOne) {
       SampleAcross(tex, across, firstColumn, columnWeight, row, columns, out, scratch.texels, scratch.texelsBelow);
       if (tinted) TintRow(out, columns, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -864,19 +1021,40 @@ void SoftwareRasterizer::PaintRect(const Command& c, int y0, int y1, Scratch& sc
       std::memset(out + columns * 4, 0, 16);
       return;
     }
-    std::int64_t u = c.u;
-    for (int x = 0; x < columns; ++x, u += c.du, out += 4) {
-      const Rgba s = shade(Bilerp<Rgba>(tex, TapOf(u, across), row));
-      out[0] = static_cast<std::uint8_t>(s.r);
-      out[1] = static_cast<std::uint8_t>(s.g);
-      out[2] = static_cast<std::uint8_t>(s.b);
-      out[3] = static_cast<std::uint8_t>(s.a);
+    // The two rows first (once per texel when texels are wider than pixels), then each
+    // pixel's pair of columns, four pixels at a time.
+    findColumns();
+    const bool mixRowsFirst = span <= columns + 2;
+    const std::uint8_t* top = tex.At(spanLo, row.first);
+    const std::uint8_t* bottom = tex.At(spanLo, row.second);
+    const Quad wy = Splat(row.weight, row.weight, row.weight, row.weight);
+    if (mixRowsFirst && row.weight != 0) {
+      const auto bytes = static_cast<std::size_t>(span) * 4;
+      scratch.texels.resize(bytes + 16);
+      scratch.texelsBelow.resize(bytes + 16);
+      std::memcpy(scratch.texels.data(), top, bytes);
+      std::memcpy(scratch.texelsBelow.data(), bottom, bytes);
+      ForEachQuad(scratch.texels.data(), scratch.texelsBelow.data(), span, span + 4,
+                  [&](std::uint8_t* p, const std::uint8_t* below, int) { Store(p, Lerp(Load(p), Load(below), wy)); });
+      top = scratch.texels.data();
     }
-    std::memset(out, 0, 16);
+    const bool mixEachPixel = !mixRowsFirst && row.weight != 0;
+    for (int x = 0; x < columns; x += 4) {
+      const int* left = scratch.first.data() + x;
+      const int* right = scratch.second.data() + x;
+      Quad a = Gather(top, left), b = Gather(top, right);
+      if (mixEachPixel) {
+        a = Lerp(a, Gather(bottom, left), wy);
+        b = Lerp(b, Gather(bottom, right), wy);
+      }
+      Store(out + x * 4, Lerp(a, b, LoadWide(scratch.weights.data() + x * 4)));
+    }
+    if (tinted) TintRow(out, columns, c.color.r, c.color.g, c.color.b, c.color.a);
+    std::memset(out + columns * 4, 0, 16);
   };
   if (c.dv == 0) {
     // Every row is the same: sample it once.
-    sampleRow(rowTap(y0));
+    sampleRow(rowTap(y0), rowPixels.data());
     for (int y = y0; y < y1; ++y) BlendRow<M, Rgba>(PixelRow(y) + c.x0 * 4, columns, room, rowPixels.data());
     return;
   }
@@ -891,7 +1069,25 @@ void SoftwareRasterizer::PaintRect(const Command& c, int y0, int y1, Scratch& sc
                        tinted ? &c.color : nullptr);
       continue;
     }
-    sampleRow(row);
+    if (c.sampled != nullptr) {
+      Sampled& kept = *c.sampled;
+      const auto at = static_cast<std::size_t>(y - c.y0);
+      std::uint8_t* cached = kept.pixels.data() + at * kept.rowBytes;
+      std::atomic<std::uint8_t>& state = kept.state[at];
+      std::uint8_t empty = 0;
+      if (state.load(std::memory_order_acquire) == 2) {
+        BlendRow<M, Rgba>(d, columns, room, cached);
+        continue;
+      }
+      if (state.compare_exchange_strong(empty, 1, std::memory_order_acquire)) {
+        sampleRow(row, cached);
+        state.store(2, std::memory_order_release);
+        BlendRow<M, Rgba>(d, columns, room, cached);
+        continue;
+      }
+      // Another band is filling this row right now: sample it here too.
+    }
+    sampleRow(row, rowPixels.data());
     BlendRow<M, Rgba>(d, columns, room, rowPixels.data());
   }
 }

@@ -17,9 +17,11 @@
 // instead of being fetched from memory again by every overlapping draw. Bands are independent,
 // so a few worker threads paint them side by side; each band still sees its draws in order,
 // so the picture is the same whatever the number of threads.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math/Vec.h"
@@ -77,6 +79,7 @@ class SoftwareRasterizer {
     Color color;
   };
   enum class Kind : std::uint8_t { Clear, Rect, Triangle };
+  struct Sampled;
   // One recorded draw. Pixels x0..x1, y0..y1 (half-open) bound what it may touch, clip applied.
   struct Command {
     Kind kind;
@@ -92,6 +95,32 @@ class SoftwareRasterizer {
     // Triangles: the first of their three vertices in triangleVertices; the clip.
     std::uint32_t firstVertex;
     int clipX0, clipY0, clipX1, clipY1;
+    // Stretched rectangles: their sampled rows, kept from frame to frame.
+    Sampled* sampled;
+  };
+  // What a stretched rectangle's sampled rows depend on: not its place, so that a card moved
+  // by whole pixels, or two cards of one look at the same phase, share them.
+  struct SampledKey {
+    const Texture* texture;
+    std::uint64_t version;
+    std::int64_t u, du, v, dv;
+    int columns, rows;
+    int texelX0, texelX1, texelY0, texelY1;
+    Rgba color;
+    bool operator==(const SampledKey&) const = default;
+  };
+  struct SampledKeyHash {
+    std::size_t operator()(const SampledKey& k) const;
+  };
+  // A stretched rectangle drawn the same way frame after frame keeps its rows as sampled, so
+  // that later frames only blend them. A row is filled by whichever band needs it first.
+  struct Sampled {
+    std::shared_ptr<const Texture> texture;
+    std::size_t rowBytes = 0;
+    std::vector<std::uint8_t> pixels;
+    // Per row: 0 empty, 1 being filled, 2 ready.
+    std::unique_ptr<std::atomic<std::uint8_t>[]> state;
+    std::uint64_t lastFlush = 0;
   };
 
   // A rectangle or a triangle of one draw, before it is recorded.
@@ -113,12 +142,20 @@ class SoftwareRasterizer {
   void RecordTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture, BlendMode blend,
                       const UvBox& box);
   void Record(const Command& command);
+  // The kept rows for a rectangle drawn alike before (in this painting or the last); null
+  // otherwise.
+  Sampled* KeepSampled(const Command& command);
   // Paints the rows y0..y1 of a command.
   // Rows being sampled, with room past the end for a last block of four pixels; one per thread.
   struct Scratch {
     std::vector<std::uint8_t> pixels;
     std::vector<std::uint8_t> texels;
     std::vector<std::uint8_t> texelsBelow;
+    // Per column of a stretched rectangle: the two texels it mixes and the second's weight
+    // (in all four channels).
+    std::vector<int> first;
+    std::vector<int> second;
+    std::vector<std::uint16_t> weights;
   };
   class Workers;
 
@@ -141,6 +178,9 @@ class SoftwareRasterizer {
   std::vector<std::vector<std::uint32_t>> bands;
   // Textures of recorded draws, held until they are painted.
   std::vector<std::shared_ptr<const Texture>> kept;
+  std::unordered_map<SampledKey, std::unique_ptr<Sampled>, SampledKeyHash> sampled;
+  std::size_t sampledBytes = 0;
+  std::uint64_t flushes = 0;
   std::unique_ptr<Workers> workers;
 };
 

@@ -124,6 +124,7 @@ void Texture::SetPixel(int x, int y, Color color) {
   p[2] = ToByte(color.b);
   p[3] = ToByte(color.a);
   gpuDirty = true;
+  ++version;
   grey.reset();
 }
 

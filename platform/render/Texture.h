@@ -42,6 +42,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Color GetPixel(int x, int y) const;
   // Out-of-range coordinates are ignored. The GPU copy is refreshed on the next draw.
   void SetPixel(int x, int y, Color color);
+  // Changes whenever SetPixel does, so a copy made from the pixels can tell it is stale.
+  std::uint64_t Version() const { return version; }
   // u, v in [0, 1] with v = 0 the bottom row and v = 1 the top row (the picture's own y up);
   // column floor(u * width), row floor(v * height), both clamped into the texture.
   Color Sample(float u, float v) const;
@@ -65,6 +67,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   mutable SDL_Renderer* gpuOwner = nullptr;
   mutable std::uint64_t gpuGeneration = 0;
   mutable bool gpuDirty = false;
+  std::uint64_t version = 0;
   mutable std::shared_ptr<Texture> grey;
 };
 

@@ -105,9 +105,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   const Vec3 worldScale = transform->GetLossyScale();
 
   std::vector<GameObject*>& oldSiblings = SiblingList();
-  oldSiblings.erase(std::find(oldSiblings.begin(), oldSiblings.end(), this));
+  oldSiblings.erase(oldSiblings.begin() + GetSiblingIndex());
   parent = newParent;
   SiblingList().push_back(this);
+  siblingHint = SiblingList().size() - 1;
   transform->Invalidate();
 
   if (worldPositionStays) {
@@ -144,7 +145,10 @@ std::vector<GameObject*>& GameObject::SiblingList() const {
 
 int GameObject::GetSiblingIndex() const {
   const std::vector<GameObject*>& siblings = SiblingList();
-  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+  if (siblingHint < siblings.size() && siblings[siblingHint] == this) return static_cast<int>(siblingHint);
+  for (std::size_t i = 0; i < siblings.size(); ++i) siblings[i]->siblingHint = i;
+  return siblingHint < siblings.size() && siblings[siblingHint] == this ? static_cast<int>(siblingHint)
+                                                                       : static_cast<int>(siblings.size());
 }
 
 void GameObject::SetSiblingIndex(int index) {
@@ -155,6 +159,9 @@ void GameObject::SetSiblingIndex(int index) {
   if (target == current) return;
   siblings.erase(siblings.begin() + current);
   siblings.insert(siblings.begin() + target, this);
+  for (int i = std::min(current, target); i <= std::max(current, target); ++i) {
+    siblings[static_cast<std::size_t>(i)]->siblingHint = static_cast<std::size_t>(i);
+  }
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1); }

@@ -125,6 +125,9 @@ class GameObject final : public Object {
   Transform* transform = nullptr;
   // Position in the scene's storage, for removal without a search.
   std::size_t storageIndex = 0;
+  // Where the object last was among its siblings: checked on use, renumbered when stale, so a
+  // lookup searches only after the siblings changed.
+  mutable std::size_t siblingHint = 0;
 };
 
 template <class T, class... Args>

@@ -50,6 +50,7 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent)
   objects.push_back(std::move(object));
   raw->parent = parent;
   raw->SiblingList().push_back(raw);
+  raw->siblingHint = raw->SiblingList().size() - 1;
   raw->activeInHierarchy = parent == nullptr || (parent->activeInHierarchy && !parent->sweeping);
   raw->transform->live = raw->activeInHierarchy;
   return raw;
@@ -164,8 +165,8 @@ void Scene::Sweep(std::vector<GameObject*>& doomed) {
   for (GameObject* object : doomed) {
     if (object->parent == nullptr || !object->parent->sweeping) {
       std::vector<GameObject*>& siblings = object->SiblingList();
-      const auto at = std::find(siblings.begin(), siblings.end(), object);
-      if (at != siblings.end()) siblings.erase(at);
+      const auto at = static_cast<std::size_t>(object->GetSiblingIndex());
+      if (at < siblings.size()) siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(at));
     }
     object->ReleaseIdentity();
     for (const auto& component : object->components) {

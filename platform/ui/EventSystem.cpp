@@ -231,11 +231,17 @@ void EventSystem::HandleEvent(const SDL_Event& event, bool coalesceMotion) {
       break;
     }
     case SDL_WINDOWEVENT:
+      // An uncovered window shows nothing of its own: draw the next frame even if unchanged.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) Renderer::Instance().Invalidate();
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
         pointerSeen = false;
         UpdateHover();
       }
       // Window resizes need nothing here: the renderer reads the window size when it maps points.
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      Renderer::Instance().Invalidate();
       break;
     default:
       break;

@@ -4,12 +4,14 @@
 
 TEST(CommandLineTest, ReadsEveryOption) {
   const CommandLine cl = CommandLine::Parse({"--data-dir", "/tmp/wf", "--headless", "--frames", "30",
-                                             "--screenshot", "out.png", "--script", "s.txt", "--gallery", "--dev"});
+                                             "--screenshot", "out.png", "--paint-every-frame", "--script", "s.txt",
+                                             "--gallery", "--dev"});
   EXPECT_TRUE(cl.error.empty()) << cl.error;
   EXPECT_EQ(cl.dataDir, "/tmp/wf");
   EXPECT_TRUE(cl.headless);
   EXPECT_EQ(cl.frames, 30);
   EXPECT_EQ(cl.screenshotPath, "out.png");
+  EXPECT_TRUE(cl.paintEveryFrame);
   EXPECT_EQ(cl.scriptPath, "s.txt");
   EXPECT_TRUE(cl.gallery);
   EXPECT_TRUE(cl.dev);

@@ -127,11 +127,114 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"oneForOneOffHalf", 10.5f, 10.25f, 18.5f, 18.25f, Rect(0, 0, 1, 1), true},
                       PathCase{"stretched", 2.7f, 3.1f, 45.2f, 40.9f, Rect(0, 0, 1, 1), true},
                       PathCase{"shrunk", 5.2f, 5.6f, 9.9f, 8.3f, Rect(0, 0, 1, 1), true},
+                      PathCase{"stretchedFar", 1.3f, 2.7f, 46.6f, 44.1f, Rect(0.25f, 0.25f, 0.25f, 0.25f), true},
+                      PathCase{"stretchedAcrossOnly", 2.6f, 10, 45.1f, 18, Rect(0, 0, 1, 1), true},
+                      PathCase{"shrunkAcrossStretchedDown", 20.2f, 1.5f, 25.7f, 46.1f, Rect(0, 0, 1, 1), true},
                       PathCase{"mirrored", 4, 4, 36, 30, Rect(1, 1, -1, -1), true},
                       PathCase{"oneColumn", 4, 4, 36, 30, Rect(0.5f, 0, 0, 1), true},
                       PathCase{"oneRow", 4, 4, 36, 30, Rect(0, 0.25f, 1, 0), true},
                       PathCase{"partlyOutside", -20.5f, -9.3f, 20.5f, 70.2f, Rect(0, 0, 1, 1), true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever path a draw takes, the same picture: a texture of one colour under the draw paints
+// exactly what sampling it texel by texel does.
+TEST(SoftwareRasterizer, TexelsAllAlikePaintWhatSamplingThemPaints) {
+  auto flatMiddle = Checker();
+  for (int y = 2; y < 6; ++y)
+    for (int x = 2; x < 6; ++x) flatMiddle->SetPixel(x, y, Color(0.2f, 0.6f, 0.9f, 0.7f));
+  const auto white = Texture::Solid(1, 1, Color::White());
+  const struct {
+    const char* name;
+    const Texture* texture;
+    Rect uv;
+  } cases[] = {{"white", white.get(), Rect(0, 0, 1, 1)}, {"flatSlice", flatMiddle.get(), Rect(0.25f, 0.25f, 0.5f, 0.5f)}};
+  for (const auto& c : cases) {
+    for (const BlendMode mode : {BlendMode::Alpha, BlendMode::Additive, BlendMode::Multiply}) {
+      SoftwareRasterizer quad(48, 48, 1), fan(48, 48, 1);
+      for (SoftwareRasterizer* r : {&quad, &fan}) r->Clear(Color(0.2f, 0.3f, 0.4f, 1));
+      const Color tint(0.9f, 0.5f, 1.0f, 0.8f);
+      Draw(quad, Quad(-3.3f, 5.5f, 40.2f, 30.7f, c.uv, tint), c.texture, mode);
+      Draw(fan, Fan(-3.3f, 5.5f, 40.2f, 30.7f, c.uv, tint), c.texture, mode);
+      SDL_Surface* a = quad.Picture();
+      SDL_Surface* b = fan.Picture();
+      EXPECT_NE(PixelOf(a, 20, 20), (Px{51, 77, 102, 255})) << c.name;
+      for (int y = 0; y < 48; ++y) {
+        ASSERT_EQ(std::memcmp(static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch,
+                              static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch, 48 * 4),
+                  0)
+            << c.name << " " << static_cast<int>(mode) << " row " << y;
+      }
+    }
+  }
+}
+
+// A draw whose colour is fully transparent changes nothing, on any path (multiply aside, whose
+// equation darkens whatever the alpha).
+TEST(SoftwareRasterizer, ClearDrawsLeaveThePictureAsItIs) {
+  const auto tex = Checker();
+  const Color clear(1, 0.5f, 0.2f, 0);
+  SoftwareRasterizer r(32, 32, 1), untouched(32, 32, 1);
+  for (SoftwareRasterizer* p : {&r, &untouched}) {
+    p->Clear(Color(0.2f, 0.3f, 0.4f, 1));
+    Draw(*p, Quad(4, 4, 20, 20, Rect(0, 0, 1, 1), Color(0.5f, 0.5f, 0.5f, 0.5f)), tex.get());
+  }
+  for (const BlendMode mode : {BlendMode::Alpha, BlendMode::Additive}) {
+    Draw(r, Quad(1.5f, 2.5f, 30.2f, 29.9f, Rect(0, 0, 1, 1), clear), nullptr, mode);
+    Draw(r, Quad(1.5f, 2.5f, 30.2f, 29.9f, Rect(0, 0, 1, 1), clear), tex.get(), mode);
+    Draw(r, Fan(1.5f, 2.5f, 30.2f, 29.9f, Rect(0, 0, 1, 1), clear), tex.get(), mode);
+  }
+  SDL_Surface* a = r.Picture();
+  SDL_Surface* b = untouched.Picture();
+  for (int y = 0; y < 32; ++y) {
+    ASSERT_EQ(std::memcmp(static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch,
+                          static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch, 32 * 4),
+              0)
+        << "row " << y;
+  }
+}
+
+// Stretched draws repeated from frame to frame reuse their sampled rows, also between draws at
+// whole-pixel offsets and across threads; the picture is the one a first painting gives, and a
+// texel changed in between shows at once.
+TEST(SoftwareRasterizer, RepeatedStretchedDrawsPaintLikeAFirstPainting) {
+  const auto tex = Checker();
+  auto frame = [&](SoftwareRasterizer& r) {
+    r.Clear(Color(0.1f, 0.1f, 0.2f, 1));
+    const Color tint(1, 0.8f, 0.6f, 0.9f);
+    for (const float dx : {0.0f, 150.0f}) Draw(r, Quad(3.3f + dx, 5.6f, 120.7f + dx, 190.2f, Rect(0, 0, 1, 1), tint), tex.get());
+    Draw(r, Quad(40.45f, 60.1f, 260.9f, 140.3f, Rect(0.1f, 0.2f, 0.7f, 0.6f), Color::White()), tex.get());
+  };
+  auto firstPainting = [&] {
+    SoftwareRasterizer fresh(300, 200, 1);
+    frame(fresh);
+    std::vector<std::uint8_t> rows;
+    SDL_Surface* s = fresh.Picture();
+    for (int y = 0; y < 200; ++y) {
+      const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+      rows.insert(rows.end(), row, row + 300 * 4);
+    }
+    return rows;
+  };
+  auto matches = [](SDL_Surface* s, const std::vector<std::uint8_t>& rows) {
+    for (int y = 0; y < 200; ++y) {
+      if (std::memcmp(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch, rows.data() + y * 300 * 4, 300 * 4) != 0) {
+        return false;
+      }
+    }
+    return true;
+  };
+  SoftwareRasterizer r(300, 200, 4);
+  const std::vector<std::uint8_t> expected = firstPainting();
+  for (int i = 0; i < 3; ++i) {
+    frame(r);
+    EXPECT_TRUE(matches(r.Picture(), expected)) << "frame " << i;
+  }
+  tex->SetPixel(3, 3, Color(1, 0, 0, 1));
+  frame(r);
+  const std::vector<std::uint8_t> changed = firstPainting();
+  EXPECT_NE(changed, expected);
+  EXPECT_TRUE(matches(r.Picture(), changed));
+}
 
 // Triangles sharing edges paint every pixel once: additive blending of one step per draw leaves
 // exactly one step everywhere inside a rotated, fanned polygon.

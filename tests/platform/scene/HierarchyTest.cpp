@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TemplateRegistry.h"
@@ -39,6 +41,42 @@ TEST_F(HierarchyTest, SiblingIndexMovesOneChildAndKeepsTheOthersInOrder) {
     moved->SetSiblingIndex(c.to);
     EXPECT_EQ(Names(parent->GetChildren()), c.order) << c.from << " -> " << c.to;
     EXPECT_EQ(parent->GetChild(moved->GetSiblingIndex()), moved);
+  }
+}
+
+// Sibling indices are remembered between lookups: after any mix of moves, reparenting, new
+// children and destruction every child still reports where it really is.
+TEST_F(HierarchyTest, SiblingIndexStaysTrueThroughEveryKindOfChange) {
+  std::mt19937 random(7);
+  GameObject* left = GameObject::Create("Left");
+  GameObject* right = GameObject::Create("Right");
+  for (int i = 0; i < 12; ++i) GameObject::Create("c", i % 2 == 0 ? left : right);
+  for (int round = 0; round < 300; ++round) {
+    GameObject* parent = random() % 2 == 0 ? left : right;
+    GameObject* other = parent == left ? right : left;
+    const int count = parent->GetChildCount();
+    GameObject* child = count > 0 ? parent->GetChild(static_cast<int>(random() % count)) : nullptr;
+    switch (random() % 5) {
+      case 0:
+        if (child != nullptr) child->SetSiblingIndex(static_cast<int>(random() % count));
+        break;
+      case 1:
+        if (child != nullptr) child->SetParent(other);
+        break;
+      case 2:
+        GameObject::Create("c", parent);
+        break;
+      case 3:
+        GameObject::Destroy(child);
+        Step();
+        break;
+      default:
+        if (child != nullptr) child->SetAsLastSibling();
+    }
+    for (GameObject* side : {left, right}) {
+      for (int i = 0; i < side->GetChildCount(); ++i) ASSERT_EQ(side->GetChild(i)->GetSiblingIndex(), i) << round;
+    }
+    ASSERT_EQ(right->GetSiblingIndex(), 1);
   }
 }
 
