@@ -49,8 +49,8 @@ template <class Book>
 wf::Text* PageControls(wf::GameObject* box, Book* book) {
   const wf::ObjectRef<Book> self = book;
   const float x = kBookPanel.x * 0.5f - 20.0f;
-  wf::Button* previous = W::RoundButton(box, "Previous", {-x, -20.0f}, 96.0f, "UI/Icon_Back.png");
-  wf::Button* next = W::RoundButton(box, "Next", {x, -20.0f}, 96.0f, "UI/Icon_Play.png");
+  wf::Button* previous = UITheme::RoundButton(box, "Previous", {-x, -20.0f}, 96.0f, "UI/Icon_Back.png");
+  wf::Button* next = UITheme::RoundButton(box, "Next", {x, -20.0f}, 96.0f, "UI/Icon_Play.png");
   previous->onClick.Subscribe([self] {
     if (Book* target = self.Get()) target->FlipThePage(0);
   });
@@ -70,7 +70,7 @@ wf::GameObject* BuildCardDetail(wf::GameObject* parent) {
   CardDetail* view = root->AddComponent<CardDetail>();
   view->viewName = View::CardDetail;
   wf::Text* title = nullptr;
-  wf::GameObject* box = W::Dialog(root, kDetailPanel, title);
+  wf::GameObject* box = UITheme::Dialog(root, kDetailPanel, title);
   W::Picture(title->GetGameObject(), "Info", {0.0f, 0.0f}, {48.0f, 48.0f}, "UI/Icon_Info.png", UITheme::Gold);
 
   wf::GameObject* stage = UITheme::Rounded(box, "Stage", {-300.0f, -10.0f}, {330.0f, 430.0f}, UITheme::Well, 22)
@@ -85,6 +85,7 @@ wf::GameObject* BuildCardDetail(wf::GameObject* parent) {
                                      wf::HorizontalAlignment::Left);
   view->description->SetAlignment(wf::HorizontalAlignment::Left, wf::VerticalAlignment::Top);
   view->description->SetLineSpacing(8.0f);
+  W::HoldableLinks(view->description);
 
   view->fetterPoolTx = UITheme::Label(box, "SetsTitle", "", {170.0f, -165.0f}, {560.0f, 40.0f}, 28.0f, UITheme::Gold,
                                       wf::HorizontalAlignment::Left);
@@ -93,7 +94,7 @@ wf::GameObject* BuildCardDetail(wf::GameObject* parent) {
   for (int i = 0; i < kFetterSlots; ++i) {
     W::FetterSlot(view->fetterIcons, "Fetter" + std::to_string(i), {-240.0f + 96.0f * static_cast<float>(i), 0.0f}, 80.0f);
   }
-  W::OnClick(W::CloseButton(box, kDetailPanel), static_cast<PopUpView*>(view), &PopUpView::Close);
+  W::OnClick(UITheme::CloseButton(box, kDetailPanel), static_cast<PopUpView*>(view), &PopUpView::Close);
   return root;
 }
 
@@ -101,7 +102,7 @@ wf::GameObject* BuildCardGuide(wf::GameObject* parent) {
   wf::GameObject* root = W::Root(parent, "CardGuide");
   CardGuide* view = root->AddComponent<CardGuide>();
   view->viewName = View::CardGuide;
-  wf::GameObject* box = W::Dialog(root, kBookPanel, view->title);
+  wf::GameObject* box = UITheme::Dialog(root, kBookPanel, view->title);
 
   OptionButtonGroup* tabs = W::Tabs(box, {0.0f, kBookPanel.y * 0.5f - 100.0f}, 220.0f, 3, view->tabTexts);
   const wf::ObjectRef<CardGuide> self = view;
@@ -116,7 +117,7 @@ wf::GameObject* BuildCardGuide(wf::GameObject* parent) {
   view->leftContent = BookHalf(box, "Left", -350.0f, page, 2, {90.0f, 60.0f});
   view->rightContent = BookHalf(box, "Right", 350.0f, page, 2, {90.0f, 60.0f});
   view->pageTx = PageControls(box, view);
-  W::OnClick(W::CloseButton(box, kBookPanel), static_cast<PopUpView*>(view), &PopUpView::Close);
+  W::OnClick(UITheme::CloseButton(box, kBookPanel), static_cast<PopUpView*>(view), &PopUpView::Close);
   return root;
 }
 
@@ -125,14 +126,14 @@ wf::GameObject* BuildCardManual(wf::GameObject* parent) {
   CardManual* view = root->AddComponent<CardManual>();
   view->viewName = View::CardManual;
   wf::Text* title = nullptr;
-  wf::GameObject* box = W::Dialog(root, kBookPanel, title);
+  wf::GameObject* box = UITheme::Dialog(root, kBookPanel, title);
   W::Picture(title->GetGameObject(), "Cards", {0.0f, 0.0f}, {54.0f, 54.0f}, "UI/Icon_Cards.png", UITheme::Gold);
 
   const wf::Vec2 page{640.0f, 720.0f};
   view->leftContent = BookHalf(box, "Left", -350.0f, page, 3, {30.0f, 22.0f});
   view->rightContent = BookHalf(box, "Right", 350.0f, page, 3, {30.0f, 22.0f});
   view->pageTx = PageControls(box, view);
-  W::OnClick(W::CloseButton(box, kBookPanel), static_cast<PopUpView*>(view), &PopUpView::Close);
+  W::OnClick(UITheme::CloseButton(box, kBookPanel), static_cast<PopUpView*>(view), &PopUpView::Close);
   return root;
 }
 
@@ -155,7 +156,7 @@ wf::GameObject* BuildSelectCard(wf::GameObject* parent) {
   SelectCard* view = root->AddComponent<SelectCard>();
   view->viewName = View::SelectCard;
   wf::Text* title = nullptr;
-  wf::GameObject* box = W::Dialog(root, kShopPanel, title);
+  wf::GameObject* box = UITheme::Dialog(root, kShopPanel, title);
   W::Picture(title->GetGameObject(), "Shop", {0.0f, 0.0f}, {54.0f, 54.0f}, "UI/Icon_Shop.png", UITheme::Gold);
   view->upContent = Shelf(box, "Up", 190.0f);
   view->downContent = Shelf(box, "Down", -110.0f);
@@ -168,7 +169,7 @@ wf::GameObject* BuildSelectCard(wf::GameObject* parent) {
   view->refreshTx->SetLineSpacing(-4.0f);
   W::Picture(restock->GetGameObject(), "Icon", {-110.0f, 0.0f}, {44.0f, 44.0f}, "UI/Icon_Reroll.png", UITheme::Ink);
   W::OnClick(restock, view, &SelectCard::RefreshGoods);
-  W::OnClick(W::CloseButton(box, kShopPanel), static_cast<PopUpView*>(view), &PopUpView::Close);
+  W::OnClick(UITheme::CloseButton(box, kShopPanel), static_cast<PopUpView*>(view), &PopUpView::Close);
   return root;
 }
 

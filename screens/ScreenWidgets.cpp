@@ -13,44 +13,10 @@
 #include "screens/Card_UI.h"
 #include "screens/FetterIcon.h"
 #include "screens/OptionButtonGroup.h"
+#include "screens/TextLinkHandler.h"
 
 wf::GameObject* ScreenWidgets::Root(wf::GameObject* parent, const std::string& name) {
   return UITheme::Node(parent, name, {0.0f, 0.0f}, kScreen);
-}
-
-wf::GameObject* ScreenWidgets::Dialog(wf::GameObject* root, wf::Vec2 size, wf::Text*& title) {
-  wf::Image* veil = root->AddComponent<wf::Image>();
-  veil->color = UITheme::Backdrop.WithAlpha(0.72f);
-  wf::Image* panel = UITheme::Node(root, "Panel", {0.0f, -10.0f}, size)->AddComponent<wf::Image>();
-  panel->sprite = UITheme::FramedSprite(24, 3, UITheme::Gold.WithAlpha(0.9f), UITheme::Panel);
-  panel->type = wf::ImageType::Sliced;
-  UITheme::UseSprite(panel, "UI/Panel.png");
-  wf::GameObject* box = panel->GetGameObject();
-  UITheme::DropShadow(box, {0.0f, -14.0f}, 0.55f);
-  wf::Image* ribbon =
-      UITheme::Node(box, "TitleRibbon", {0.0f, size.y * 0.5f - 6.0f}, {470.0f, 84.0f})->AddComponent<wf::Image>();
-  ribbon->sprite = UITheme::FramedSprite(18, 2, UITheme::Gold, UITheme::PanelEdge);
-  ribbon->type = wf::ImageType::Sliced;
-  ribbon->raycastTarget = false;
-  UITheme::UseSprite(ribbon, "UI/PanelHeader.png");
-  title = UITheme::Label(ribbon->GetGameObject(), "Title", "", {0.0f, 6.0f}, {380.0f, 56.0f}, 38.0f, UITheme::Cream);
-  title->SetFontStyle(wf::FontStyle::Bold);
-  title->SetWrapping(false);
-  return box;
-}
-
-wf::Button* ScreenWidgets::RoundButton(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, float size,
-                                       std::string_view icon) {
-  wf::Image* plate = UITheme::FramedPanel(parent, name, centre, {size, size}, UITheme::Gold.WithAlpha(0.9f),
-                                          UITheme::PanelEdge, static_cast<int>(size * 0.5f), 3.0f);
-  plate->raycastTarget = true;
-  UITheme::DropShadow(plate->GetGameObject(), {0.0f, -5.0f}, 0.45f);
-  Picture(plate->GetGameObject(), "Icon", {0.0f, 0.0f}, {size * 0.52f, size * 0.52f}, icon, UITheme::Cream);
-  return plate->GetGameObject()->AddComponent<wf::Button>();
-}
-
-wf::Button* ScreenWidgets::CloseButton(wf::GameObject* box, wf::Vec2 panelSize) {
-  return RoundButton(box, "Close", {panelSize.x * 0.5f - 18.0f, panelSize.y * 0.5f - 18.0f}, 76.0f, "UI/Icon_Close.png");
 }
 
 wf::Image* ScreenWidgets::Picture(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, wf::Vec2 size,
@@ -105,8 +71,8 @@ wf::Toggle* ScreenWidgets::MakeToggle(wf::GameObject* parent, const std::string&
 
 void ScreenWidgets::Ornament(wf::GameObject* parent, wf::Vec2 centre, float width) {
   wf::Image* rule = UITheme::Rounded(parent, "Rule", centre, {width, 3.0f}, UITheme::Gold, 1);
-  rule->color.a = 0.7f;
-  UITheme::Rounded(parent, "RuleGem", centre, {14.0f, 14.0f}, UITheme::Gold, 3)->GetRectTransform()->SetLocalRotation(45.0f);
+  rule->color.a = 0.75f;
+  UITheme::Rounded(parent, "RuleGem", centre, {16.0f, 16.0f}, UITheme::Gold, 4)->GetRectTransform()->SetLocalRotation(45.0f);
 }
 
 OptionButtonGroup* ScreenWidgets::Tabs(wf::GameObject* parent, wf::Vec2 centre, float tabWidth, int count,
@@ -205,4 +171,9 @@ FetterIcon* ScreenWidgets::FetterSlot(wf::GameObject* parent, const std::string&
   static const std::shared_ptr<wf::Material> grey = wf::Material::Create("FetterGrey", wf::MaterialLook::Greyscale);
   fetter->greyMt = grey;
   return fetter;
+}
+
+void ScreenWidgets::HoldableLinks(wf::Text* label) {
+  label->raycastTarget = true;
+  label->GetGameObject()->AddComponent<TextLinkHandler>()->m_TextComponent = label;
 }

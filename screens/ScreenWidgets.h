@@ -37,14 +37,6 @@ class ScreenWidgets {
 
   // A full-screen root named name under parent.
   static wf::GameObject* Root(wf::GameObject* parent, const std::string& name);
-  // The dimmed screen, the framed panel with its drop shadow and the title ribbon on its top
-  // edge; returns the panel.
-  static wf::GameObject* Dialog(wf::GameObject* root, wf::Vec2 size, wf::Text*& title);
-  // A round close button on the panel's top-right corner.
-  static wf::Button* CloseButton(wf::GameObject* box, wf::Vec2 panelSize);
-  // A round button with an icon, for paging and the like.
-  static wf::Button* RoundButton(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, float size,
-                                 std::string_view icon);
   // A picture of the catalog's sprite under key, drawn at once; clear when the catalog has none.
   static wf::Image* Picture(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, wf::Vec2 size,
                             std::string_view key, wf::Color tint);
@@ -61,6 +53,8 @@ class ScreenWidgets {
                                  std::vector<wf::Text*>& captions);
   // A fetter set's icon in a framed square that takes the press for its tooltip.
   static FetterIcon* FetterSlot(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, float size);
+  // Lets the player hold the buff links of a rich-text label for their description.
+  static void HoldableLinks(wf::Text* label);
   // The card picture (template "UI/Card_UI").
   static wf::GameObject* BuildCardUI(wf::GameObject* parent);
 };

@@ -69,7 +69,7 @@ wf::GameObject* BuildGameSetting(wf::GameObject* parent) {
   wf::GameObject* root = W::Root(parent, "GameSetting");
   GameSetting* view = root->AddComponent<GameSetting>();
   view->viewName = View::GameSetting;
-  wf::GameObject* box = W::Dialog(root, kSettingPanel, view->title);
+  wf::GameObject* box = UITheme::Dialog(root, kSettingPanel, view->title);
 
   view->musicSlider = SliderRow(box, view, "Music", 230.0f, "UI/Icon_Music.png", view->musicTx, -40.0f, 0.0f,
                                 &GameSetting::SetMusicVolume);
@@ -107,7 +107,7 @@ wf::GameObject* BuildGameSetting(wf::GameObject* parent) {
   view->rewardCodeTx = Caption(code);
   W::OnClick(name, view, &GameSetting::ChangeName);
   W::OnClick(code, view, &GameSetting::GetRewardByCode);
-  W::OnClick(W::CloseButton(box, kSettingPanel), static_cast<PopUpView*>(view), &PopUpView::Close);
+  W::OnClick(UITheme::CloseButton(box, kSettingPanel), static_cast<PopUpView*>(view), &PopUpView::Close);
   return root;
 }
 
@@ -115,7 +115,7 @@ wf::GameObject* BuildNameChange(wf::GameObject* parent) {
   wf::GameObject* root = W::Root(parent, "NameChange");
   NameChange* view = root->AddComponent<NameChange>();
   view->viewName = View::NameChange;
-  wf::GameObject* box = W::Dialog(root, kNamePanel, view->title);
+  wf::GameObject* box = UITheme::Dialog(root, kNamePanel, view->title);
 
   W::Picture(box, "Edit", {0.0f, 120.0f}, {80.0f, 80.0f}, "UI/Icon_Edit.png", UITheme::Gold);
   const wf::Vec2 fieldSize{640.0f, 88.0f};
@@ -146,7 +146,7 @@ wf::GameObject* BuildNameChange(wf::GameObject* parent) {
   view->bt = Caption(save);
   view->bt->SetFontSize(40.0f);
   W::OnClick(save, view, &NameChange::SetNickname);
-  W::OnClick(W::CloseButton(box, kNamePanel), static_cast<PopUpView*>(view), &PopUpView::Close);
+  W::OnClick(UITheme::CloseButton(box, kNamePanel), static_cast<PopUpView*>(view), &PopUpView::Close);
   return root;
 }
 
@@ -155,14 +155,14 @@ wf::GameObject* BuildSelectLanguage(wf::GameObject* parent) {
   SelectLanguage* view = root->AddComponent<SelectLanguage>();
   view->viewName = View::SelectLanguage;
   view->iconFlagObj = std::string(SettingTemplates::kIconFlag);
-  wf::GameObject* box = W::Dialog(root, kLanguagePanel, view->title);
+  wf::GameObject* box = UITheme::Dialog(root, kLanguagePanel, view->title);
   W::Picture(box, "Globe", {0.0f, 110.0f}, {72.0f, 72.0f}, "UI/Icon_Language.png", UITheme::Gold);
   view->content = UITheme::Node(box, "Content", {0.0f, -60.0f}, {kLanguagePanel.x - 80.0f, 220.0f});
   auto* grid = view->content->AddComponent<wf::GridLayoutGroup>();
   grid->cellSize = kFlag;
   grid->spacing = {36.0f, 36.0f};
   grid->childAlignment = wf::ChildAlignment::MiddleCenter;
-  W::OnClick(W::CloseButton(box, kLanguagePanel), static_cast<PopUpView*>(view), &PopUpView::Close);
+  W::OnClick(UITheme::CloseButton(box, kLanguagePanel), static_cast<PopUpView*>(view), &PopUpView::Close);
   return root;
 }
 

@@ -141,6 +141,7 @@ wf::GameObject* BuildEquipmentBoard(wf::GameObject* parent) {
   row->itemName->SetWrapping(false);
   row->itemAffixDes = UITheme::Label(content, "Affix", "", {left + 150.0f + 180.0f, 2.0f}, {360.0f, 40.0f}, 24.0f,
                                      UITheme::Body, wf::HorizontalAlignment::Left);
+  W::HoldableLinks(row->itemAffixDes);
   row->fetterParent = UITheme::Node(content, "Fetters", {left + 150.0f + 150.0f, -44.0f}, {300.0f, 52.0f});
   for (int i = 0; i < kFetterSlots; ++i) {
     W::FetterSlot(row->fetterParent, "Fetter" + std::to_string(i), {-124.0f + 62.0f * static_cast<float>(i), 0.0f}, 52.0f);
@@ -194,7 +195,7 @@ wf::GameObject* BuildCharDetail(wf::GameObject* parent) {
   view->skillObj = std::string(SheetTemplates::kSkillBoard);
   view->eqObj = std::string(SheetTemplates::kEquipmentBoard);
   view->passiveObj = std::string(ScreenTemplates::kPassiveBoard);
-  wf::GameObject* box = W::Dialog(root, kSheetPanel, view->charName);
+  wf::GameObject* box = UITheme::Dialog(root, kSheetPanel, view->charName);
 
   // The header column: portrait, level, health and experience.
   const float headerX = -kSheetPanel.x * 0.5f + 220.0f;
@@ -269,7 +270,7 @@ wf::GameObject* BuildCharDetail(wf::GameObject* parent) {
   view->passiveParent = ScrollList(passives, "Passives", {0.0f, 0.0f}, kPage, scroll,
                                    kPassiveSize);
   view->statViews = {stats, skills, equipment, passives};
-  W::OnClick(W::CloseButton(box, kSheetPanel), static_cast<PopUpView*>(view), &PopUpView::Close);
+  W::OnClick(UITheme::CloseButton(box, kSheetPanel), static_cast<PopUpView*>(view), &PopUpView::Close);
   return root;
 }
 
@@ -280,7 +281,7 @@ wf::GameObject* BuildDebugDetail(wf::GameObject* parent) {
   view->passiveObj = std::string(ScreenTemplates::kPassiveBoard);
   view->equipObj = std::string(SheetTemplates::kEquipmentBoard);
   wf::Text* title = nullptr;
-  wf::GameObject* box = W::Dialog(root, kSheetPanel, title);
+  wf::GameObject* box = UITheme::Dialog(root, kSheetPanel, title);
   title->SetText("Debug");
   const wf::Vec2 page{kSheetPanel.x - 80.0f, kSheetPanel.y - 220.0f};
   wf::ScrollRect* scroll = nullptr;
@@ -303,7 +304,7 @@ wf::GameObject* BuildDebugDetail(wf::GameObject* parent) {
   W::OnClick(passive, view, &DebugDetail::DisplayAllPassive);
   W::OnClick(fetter, view, &DebugDetail::DisplayAllFetter);
   W::OnClick(equip, view, &DebugDetail::DisplayAllEquipment);
-  W::OnClick(W::CloseButton(box, kSheetPanel), static_cast<PopUpView*>(view), &PopUpView::Close);
+  W::OnClick(UITheme::CloseButton(box, kSheetPanel), static_cast<PopUpView*>(view), &PopUpView::Close);
   return root;
 }
 
