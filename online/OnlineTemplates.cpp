@@ -177,7 +177,7 @@ wf::GameObject* BuildRewardVideo(wf::GameObject* parent) {
   screen->countdown = UITheme::Label(timer->GetGameObject(), "Seconds", "", {0.0f, 0.0f}, {110.0f, 70.0f}, 44.0f,
                                      UITheme::Gold);
   screen->countdown->SetFontStyle(wf::FontStyle::Bold);
-  wf::Button* close = CloseButton(root, {1676.0f, 976.0f});
+  wf::Button* close = UITheme::CloseButton(root, {1676.0f, 976.0f});
   OnClick(close, screen, &RewardVideoScreen::Close);
   return root;
 }
