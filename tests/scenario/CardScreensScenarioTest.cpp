@@ -68,7 +68,8 @@ class CardScreensScenarioTest : public HeadlessTest {
     std::vector<std::string> texts;
     for (GameObject* child : root->uIManager->remindParent->GetChildren()) {
       const RemindBoard* board = child->IsActiveSelf() ? child->GetComponent<RemindBoard>() : nullptr;
-      if (board != nullptr) texts.push_back(board->label->GetText());
+      // The menu's advert button asks a cloud server for the time, and there is none here.
+      if (board != nullptr && board->label->GetText().rfind("Error: ", 0) != 0) texts.push_back(board->label->GetText());
     }
     return texts;
   }

@@ -114,11 +114,7 @@ TEST_F(GameOverTest, UploadWithoutANicknameOpensTheNameScreenWithAToast) {
   screen->UploadRankScore();
   EXPECT_FALSE(sent);
   EXPECT_NE(OpenView(View::NameChange), nullptr);
-  // The main menu's advert button may have toasted too: it found no cloud server when it asked
-  // the time.
-  std::vector<std::string> toasts = ToastTexts();
-  std::erase_if(toasts, [](const std::string& text) { return text.rfind("Error: ", 0) == 0; });
-  EXPECT_EQ(toasts, (std::vector<std::string>{"请先设置昵称"}));
+  EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"请先设置昵称"}));
   GameOver::scoreSender = nullptr;
 }
 

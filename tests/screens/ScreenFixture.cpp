@@ -105,7 +105,10 @@ std::vector<std::string> ScreenFixture::ToastTexts() const {
   std::vector<std::string> texts;
   for (GameObject* child : ui->remindParent->GetChildren()) {
     const RemindBoard* board = child->IsActiveSelf() ? child->GetComponent<RemindBoard>() : nullptr;
-    if (board != nullptr && board->label != nullptr) texts.push_back(board->label->GetText());
+    if (board == nullptr || board->label == nullptr) continue;
+    // The menu's advert button asks a cloud server for the time, and there is none here.
+    if (board->label->GetText().rfind(kNoServerToast, 0) == 0) continue;
+    texts.push_back(board->label->GetText());
   }
   return texts;
 }
