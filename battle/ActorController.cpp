@@ -16,6 +16,7 @@
 #include "battle/SkillType.h"
 #include "battle/TargetGuide.h"
 #include "battle/TargetType.h"
+#include "core/AffixKind.h"
 #include "core/Attribute.h"
 #include "core/CardType.h"
 #include "core/ChanceType.h"
@@ -51,27 +52,6 @@
 
 namespace {
 
-// Affix kinds.
-constexpr int kFlatProperty = 0;
-constexpr int kPropertyRate = 1;
-constexpr int kFlatChance = 4;
-constexpr int kFlatStat = 6;
-constexpr int kStatRate = 7;
-constexpr int kCondFlatProperty = 2;
-constexpr int kCondPropertyRate = 3;
-constexpr int kCondChance = 5;
-constexpr int kCondFlatStat = 8;
-constexpr int kCondStatRate = 9;
-constexpr int kScaledFlatProperty = 19;
-constexpr int kScaledChance = 20;
-constexpr int kScaledFlatStat = 21;
-constexpr int kScaledPropertyRate = 22;
-constexpr int kScaledStatRate = 23;
-constexpr int kTriggerBuff = 10;
-constexpr int kTriggerHeal = 15;
-constexpr int kTriggerDamage = 16;
-constexpr int kTriggerScaledDamage = 18;
-
 constexpr std::size_t kPlainLength = 2;
 // Conditional and scaled terms: [condition or parameter, value, type].
 constexpr std::size_t kTermLength = 3;
@@ -89,8 +69,9 @@ constexpr int I(E e) {
 
 // The end-of-turn damage of a poison buff at the given rate of the poisoner's Poison property.
 AffixValue PoisonAffix(float rate) {
-  return AffixValue(kTriggerScaledDamage, {F(CallbackType::EndOfTurn), F(TargetGuide::Self), F(ParamGuide::SourceOfPoison),
-                                           rate, F(DmgType::Range), F(DmgType::Poison)});
+  return AffixValue(AffixKind::TriggerScaledDamage,
+                    {F(CallbackType::EndOfTurn), F(TargetGuide::Self), F(ParamGuide::SourceOfPoison), rate,
+                     F(DmgType::Range), F(DmgType::Poison)});
 }
 
 const std::vector<Buff>& ConfigBuffs() { return GameManager::Config().buffs; }
@@ -150,17 +131,18 @@ float ActorController::ScaledSum(int kind, int type) const {
 }
 
 int ActorController::GetProperty(int type) const {
-  const float flat = (PlainSum(kFlatProperty, type) + CondSum(kCondFlatProperty, type)) +
-                     ScaledSum(kScaledFlatProperty, type);
-  const float rate = ((PlainSum(kPropertyRate, type) + CondSum(kCondPropertyRate, type)) +
-                      ScaledSum(kScaledPropertyRate, type)) +
+  const float flat = (PlainSum(AffixKind::FlatProperty, type) + CondSum(AffixKind::CondFlatProperty, type)) +
+                     ScaledSum(AffixKind::ScaledFlatProperty, type);
+  const float rate = ((PlainSum(AffixKind::PropertyRate, type) + CondSum(AffixKind::CondPropertyRate, type)) +
+                      ScaledSum(AffixKind::ScaledPropertyRate, type)) +
                      1.0f;
   const int base = TruncToInt(std::ceil(flat * rate));
   return GetGameStatWithAffix(base, I(StatGuide::AllAttributes));
 }
 
 float ActorController::GetChance(int type) const {
-  const float chance = (PlainSum(kFlatChance, type) + CondSum(kCondChance, type)) + ScaledSum(kScaledChance, type);
+  const float chance = (PlainSum(AffixKind::FlatChance, type) + CondSum(AffixKind::CondChance, type)) +
+                       ScaledSum(AffixKind::ScaledChance, type);
   if (type == I(ChanceType::Dodge) && chance > kDodgeCap) return kDodgeCap;
   return chance;
 }
@@ -171,10 +153,12 @@ int ActorController::GetHP() const {
 }
 
 int ActorController::GetGameStatWithAffix(int baseV, int type) const {
-  const float value = ((PlainSum(kFlatStat, type) + static_cast<float>(baseV)) + CondSum(kCondFlatStat, type)) +
-                      ScaledSum(kScaledFlatStat, type);
-  const float rate =
-      ((PlainSum(kStatRate, type) + CondSum(kCondStatRate, type)) + ScaledSum(kScaledStatRate, type)) + 1.0f;
+  const float value =
+      ((PlainSum(AffixKind::FlatStat, type) + static_cast<float>(baseV)) + CondSum(AffixKind::CondFlatStat, type)) +
+      ScaledSum(AffixKind::ScaledFlatStat, type);
+  const float rate = ((PlainSum(AffixKind::StatRate, type) + CondSum(AffixKind::CondStatRate, type)) +
+                      ScaledSum(AffixKind::ScaledStatRate, type)) +
+                     1.0f;
   return std::max(0, TruncToInt(std::ceil(value * rate)));
 }
 
@@ -219,10 +203,10 @@ std::vector<AffixValue> ActorController::GetAffixValuesFromBuff() const {
     switch (static_cast<BuffGuide>(buff)) {
       case BuffGuide::Angry:
       case BuffGuide::Calm:
-        affixes.emplace_back(kStatRate, std::vector<float>{0.5f, F(StatGuide::CauseDmg)});
+        affixes.emplace_back(AffixKind::StatRate, std::vector<float>{0.5f, F(StatGuide::CauseDmg)});
         break;
       case BuffGuide::ColdAir:
-        affixes.emplace_back(kPropertyRate, std::vector<float>{-0.3f, F(PropertyType::SPD)});
+        affixes.emplace_back(AffixKind::PropertyRate, std::vector<float>{-0.3f, F(PropertyType::SPD)});
         break;
       case BuffGuide::Poison:
         affixes.push_back(PoisonAffix(0.3f));
@@ -234,48 +218,50 @@ std::vector<AffixValue> ActorController::GetAffixValuesFromBuff() const {
         affixes.push_back(PoisonAffix(6.0f));
         break;
       case BuffGuide::DamageLink:
-        affixes.emplace_back(kTriggerScaledDamage,
-                             std::vector<float>{F(CallbackType::TakingDmg), F(TargetGuide::OtherTeamMatesHasBuff4),
-                                                F(ParamGuide::DmgTakenLastTime), 0.5f, F(DmgType::Range),
-                                                F(DmgType::Physical)});
+        affixes.emplace_back(
+            AffixKind::TriggerScaledDamage,
+            std::vector<float>{F(CallbackType::TakingDmg), F(TargetGuide::OtherTeamMatesHasBuff4),
+                               F(ParamGuide::DmgTakenLastTime), 0.5f, F(DmgType::Range), F(DmgType::Physical)});
         break;
       case BuffGuide::DamageSharing:
-        affixes.emplace_back(kStatRate, std::vector<float>{share - 1.0f, F(StatGuide::DmgTakenFromATK)});
-        affixes.emplace_back(kTriggerScaledDamage,
-                             std::vector<float>{F(CallbackType::TakingDmg), F(TargetGuide::OtherTeamMatesHasBuff5),
-                                                F(ParamGuide::DmgTakenLastTime2), share, F(DmgType::Range),
-                                                F(DmgType::Physical)});
+        affixes.emplace_back(AffixKind::StatRate, std::vector<float>{share - 1.0f, F(StatGuide::DmgTakenFromATK)});
+        affixes.emplace_back(
+            AffixKind::TriggerScaledDamage,
+            std::vector<float>{F(CallbackType::TakingDmg), F(TargetGuide::OtherTeamMatesHasBuff5),
+                               F(ParamGuide::DmgTakenLastTime2), share, F(DmgType::Range), F(DmgType::Physical)});
         break;
       case BuffGuide::Bleed:
-        affixes.emplace_back(kTriggerDamage, std::vector<float>{F(CallbackType::EndOfTurn), F(TargetGuide::Self), x,
-                                                                F(DmgType::Range), F(DmgType::Thunder)});
+        affixes.emplace_back(AffixKind::TriggerDamage,
+                             std::vector<float>{F(CallbackType::EndOfTurn), F(TargetGuide::Self), x, F(DmgType::Range),
+                                                F(DmgType::Thunder)});
         break;
       case BuffGuide::Regeneration:
-        affixes.emplace_back(kTriggerHeal, std::vector<float>{F(CallbackType::EndOfTurn), F(TargetGuide::Self), x});
+        affixes.emplace_back(AffixKind::TriggerHeal,
+                             std::vector<float>{F(CallbackType::EndOfTurn), F(TargetGuide::Self), x});
         break;
       case BuffGuide::Harden:
-        affixes.emplace_back(kTriggerBuff, std::vector<float>{F(CallbackType::EndOfTurn), F(TargetGuide::Self), x,
-                                                              F(BuffGuide::Shield)});
+        affixes.emplace_back(AffixKind::TriggerBuff, std::vector<float>{F(CallbackType::EndOfTurn),
+                                                                        F(TargetGuide::Self), x, F(BuffGuide::Shield)});
         break;
       case BuffGuide::Epinephrine:
-        affixes.emplace_back(kFlatProperty, std::vector<float>{x, F(PropertyType::SPD)});
+        affixes.emplace_back(AffixKind::FlatProperty, std::vector<float>{x, F(PropertyType::SPD)});
         break;
       case BuffGuide::Vengefulness:
-        affixes.emplace_back(kFlatStat, std::vector<float>{x, F(StatGuide::CauseDmg)});
+        affixes.emplace_back(AffixKind::FlatStat, std::vector<float>{x, F(StatGuide::CauseDmg)});
         break;
       case BuffGuide::Corrode:
-        affixes.emplace_back(kFlatStat, std::vector<float>{x, F(StatGuide::DmgReceived)});
+        affixes.emplace_back(AffixKind::FlatStat, std::vector<float>{x, F(StatGuide::DmgReceived)});
         break;
       case BuffGuide::Sluggishness:
-        affixes.emplace_back(kPropertyRate, std::vector<float>{-0.5f, F(PropertyType::SPD)});
+        affixes.emplace_back(AffixKind::PropertyRate, std::vector<float>{-0.5f, F(PropertyType::SPD)});
         break;
       case BuffGuide::Burn:
-        affixes.emplace_back(kTriggerScaledDamage, std::vector<float>{F(CallbackType::EndOfTurn), F(TargetGuide::Self),
-                                                                      F(ParamGuide::MaxHP), 0.01f, F(DmgType::Range),
-                                                                      F(DmgType::Fire)});
+        affixes.emplace_back(AffixKind::TriggerScaledDamage,
+                             std::vector<float>{F(CallbackType::EndOfTurn), F(TargetGuide::Self), F(ParamGuide::MaxHP),
+                                                0.01f, F(DmgType::Range), F(DmgType::Fire)});
         break;
       case BuffGuide::BodyDetonation:
-        affixes.emplace_back(kTriggerScaledDamage,
+        affixes.emplace_back(AffixKind::TriggerScaledDamage,
                              std::vector<float>{F(CallbackType::EndOfTurn), F(TargetGuide::Self),
                                                 F(ParamGuide::SourcePressurePointStriking), 3.0f, F(DmgType::Melee),
                                                 F(DmgType::Physical)});
@@ -1396,13 +1382,13 @@ void ActorController::RunTrigger(int kind, ActorController* t, const AffixValue&
       t->AddBuffFromAffix(this, TruncToInt(v[3]), TruncToInt(v[2]));
       break;
     case 11:
-      t->AddTempAffixValue(AffixValue(kFlatProperty, {v[2], v[3]}));
+      t->AddTempAffixValue(AffixValue(AffixKind::FlatProperty, {v[2], v[3]}));
       break;
     case 12:
-      t->AddTempAffixValue(AffixValue(kFlatChance, {v[2], v[3]}));
+      t->AddTempAffixValue(AffixValue(AffixKind::FlatChance, {v[2], v[3]}));
       break;
     case 13:
-      t->AddBuffToCharData(AffixValue(kFlatProperty, {v[2], v[3]}));
+      t->AddBuffToCharData(AffixValue(AffixKind::FlatProperty, {v[2], v[3]}));
       break;
     case 14: {
       const float scaled = GetAffixParam(TruncToInt(v[2])) * v[3];
@@ -1422,7 +1408,8 @@ void ActorController::RunTrigger(int kind, ActorController* t, const AffixValue&
       t->TakeDamageFromAffix(this, Ceil(GetAffixParam(TruncToInt(v[2])) * v[3]), {TruncToInt(v[4]), TruncToInt(v[5])});
       break;
     case 24:
-      if (GetResultOfCondition(TruncToInt(v[2]))) t->AddTempAffixValue(AffixValue(kFlatProperty, {v[3], v[4]}));
+      if (GetResultOfCondition(TruncToInt(v[2])))
+        t->AddTempAffixValue(AffixValue(AffixKind::FlatProperty, {v[3], v[4]}));
       break;
     default:
       break;

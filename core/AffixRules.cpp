@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AffixKind.h"
 #include "core/ChanceType.h"
 #include "core/CharacterData.h"
 #include "core/LiveCombatantRules.h"
@@ -11,13 +12,6 @@
 #include "core/StatGuide.h"
 
 namespace {
-
-// Affix kinds read by the plain terms.
-constexpr int kFlatProperty = 0;
-constexpr int kPropertyRate = 1;
-constexpr int kFlatChance = 4;
-constexpr int kFlatStat = 6;
-constexpr int kStatRate = 7;
 
 constexpr std::size_t kPlainLength = 2;
 constexpr float kDodgeCap = 0.9f;
@@ -41,8 +35,8 @@ int AffixRules::GetProperty(const CharacterData& characterData, int type) {
   if (Live() != nullptr) {
     if (const std::optional<int> live = Live()->GetProperty(characterData, type)) return *live;
   }
-  const float flat = PlainSum(characterData, kFlatProperty, type);
-  const float rate = PlainSum(characterData, kPropertyRate, type) + 1.0f;
+  const float flat = PlainSum(characterData, AffixKind::FlatProperty, type);
+  const float rate = PlainSum(characterData, AffixKind::PropertyRate, type) + 1.0f;
   const int base = TruncToInt(std::ceil(flat * rate));
   return GetGameStatWithAffix(characterData, base, static_cast<int>(StatGuide::AllAttributes));
 }
@@ -51,7 +45,7 @@ float AffixRules::GetChance(const CharacterData& characterData, int type) {
   if (Live() != nullptr) {
     if (const std::optional<float> live = Live()->GetChance(characterData, type)) return *live;
   }
-  const float chance = PlainSum(characterData, kFlatChance, type);
+  const float chance = PlainSum(characterData, AffixKind::FlatChance, type);
   if (type == static_cast<int>(ChanceType::Dodge) && chance > kDodgeCap) return kDodgeCap;
   return chance;
 }
@@ -65,8 +59,8 @@ int AffixRules::GetGameStatWithAffix(const CharacterData& characterData, int bas
   if (Live() != nullptr) {
     if (const std::optional<int> live = Live()->GetGameStatWithAffix(characterData, baseV, type)) return *live;
   }
-  const float value = PlainSum(characterData, kFlatStat, type) + static_cast<float>(baseV);
-  const float rate = PlainSum(characterData, kStatRate, type) + 1.0f;
+  const float value = PlainSum(characterData, AffixKind::FlatStat, type) + static_cast<float>(baseV);
+  const float rate = PlainSum(characterData, AffixKind::StatRate, type) + 1.0f;
   return std::max(0, TruncToInt(std::ceil(value * rate)));
 }
 
