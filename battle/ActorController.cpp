@@ -9,6 +9,7 @@
 #include "battle/BattleBoard.h"
 #include "battle/BattleManager.h"
 #include "battle/BuffGuide.h"
+#include "battle/BuffVFXManager.h"
 #include "battle/CallbackType.h"
 #include "battle/ConditionType.h"
 #include "battle/DmgType.h"
@@ -42,6 +43,8 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "presentation/EffectManager.h"
+#include "presentation/EffectSpace.h"
 #include "presentation/GameLabel.h"
 #include "presentation/SpriteAssets.h"
 #include "presentation/UIManager.h"
@@ -74,6 +77,11 @@ constexpr std::size_t kPlainLength = 2;
 constexpr std::size_t kTermLength = 3;
 constexpr float kDodgeCap = 0.9f;
 constexpr float kTrailSeconds = 0.1f;
+// Chance icons: a retaliation, a dodge, a combo; the property icon of a revival.
+constexpr int kRetaliateIcon = 1;
+constexpr int kDodgeIcon = 2;
+constexpr int kComboIcon = 3;
+constexpr int kReviveIcon = 2;
 
 template <class E>
 constexpr float F(E e) {
@@ -93,6 +101,20 @@ AffixValue PoisonAffix(float rate) {
 const std::vector<Buff>& ConfigBuffs() { return GameManager::Config().buffs; }
 
 UIManager* Ui() { return GameManager::instance != nullptr ? GameManager::instance->uIManager : nullptr; }
+
+bool IsDebuff(int buff) {
+  const std::vector<Buff>& buffs = ConfigBuffs();
+  return buff >= 0 && static_cast<std::size_t>(buff) < buffs.size() && buffs[static_cast<std::size_t>(buff)].isDebuff;
+}
+
+// Effects and labels show only where the game builds them; the rules never wait on them.
+void ShowLabel(std::string_view content, wf::Vec3 pos, GameLabelType type) {
+  if (UIManager* ui = Ui()) ui->CreateLabel(content, pos, type);
+}
+
+void ShowChance(wf::Vec3 pos, const std::string& path, int id) {
+  if (EffectManager::Instance != nullptr) EffectManager::Instance->CreateChanceVFX(pos, id, path);
+}
 
 }  // namespace
 
@@ -454,8 +476,13 @@ bool ActorController::IsDead() const { return hpRate() == 0.0f; }
 void ActorController::TakeDamage(const std::shared_ptr<CombatStatistics::AttackData>& info) {
   if (IsDead() || info == nullptr) return;
   const bool affix = info->type == AtkType::Affix;
-  if (!affix && GetChance(I(ChanceType::Dodge)) > wf::Random::Value()) return;
+  if (!affix && GetChance(I(ChanceType::Dodge)) > wf::Random::Value()) {
+    ShowChance(EffectPosition(), IconPath::chance, kDodgeIcon);
+    ShowLabel("miss", EffectPosition(), GameLabelType::Dmg);
+    return;
+  }
   if (buffManager.GetBuffAmount(I(BuffGuide::Barrier)) >= 1) {
+    ShowChance(EffectPosition(), IconPath::buffIcon, I(BuffGuide::Barrier));
     AddBuff(I(BuffGuide::Barrier), -1, false);
     return;
   }
@@ -466,6 +493,7 @@ void ActorController::TakeDamage(const std::shared_ptr<CombatStatistics::AttackD
   if (std::min(shield, d) > 0) AddBuff(I(BuffGuide::Shield), -std::min(shield, d), false);
   d = std::max(0, d - shield);
   info->RealDmg = d;
+  if (!isHide) ShowLabel(GameLabel::ConvertDamageLabel(d, info->DamageType, info->IsCritical), EffectPosition(), GameLabelType::Dmg);
 
   if (battleManager != nullptr) {
     if (ActorController* attacker = battleManager->GetActorByGuid(info->AttackerId)) {
@@ -485,8 +513,22 @@ void ActorController::TakeDamage(const std::shared_ptr<CombatStatistics::AttackD
 void ActorController::TakeDamageFromAffix(ActorController* source, int dmg, std::array<int, 2> dmgTypes) {
   if (dmg <= 0 || IsDead() || battleManager == nullptr || battleManager->statistics == nullptr) return;
   const std::int64_t attacker = source != nullptr && source->charData != nullptr ? source->charData->guid : 0;
+  // Taken first: the hit may send this combatant back to the pool.
+  const wf::Vec3 at = EffectPosition();
   TakeDamage(battleManager->statistics->RecordAttack(attacker, charData->guid, dmg, false, dmgTypes, AtkType::Affix,
                                                      GameManager::CreateGuid(), 0));
+  switch (static_cast<DmgType>(dmgTypes[1])) {
+    case DmgType::Fire:
+      EffectManager::Show(VFXType::Burn, at);
+      break;
+    case DmgType::Poison:
+      EffectManager::Show(VFXType::PoisonSmoke, at);
+      break;
+    default:
+      EffectManager::Show(VFXType::Slash, at);
+      EffectManager::Show(VFXType::CloseHit, at);
+      break;
+  }
 }
 
 int ActorController::GetDamage(int baseDmg) const {
@@ -511,6 +553,7 @@ void ActorController::ReceiveHealing(const std::shared_ptr<CombatStatistics::Hea
   if (IsDead() || info == nullptr) return;
   const int r = GetGameStatWithAffix(info->HealAmount, I(StatGuide::HealReceied));
   info->RealHealAmount = r;
+  if (!isHide) ShowLabel(GameLabel::ConvertHealLabel(r, info->IsCritical), EffectPosition(), GameLabelType::Other);
   if (battleManager != nullptr) {
     if (ActorController* healer = battleManager->GetActorByGuid(info->HealerId)) {
       const std::vector<ActorController*> opponents = healer->isEnemy() ? battleManager->players : battleManager->enemys;
@@ -529,6 +572,7 @@ void ActorController::ReceiveHealFromAffix(ActorController* source, int heal) {
   if (heal <= 0 || IsDead() || battleManager == nullptr || battleManager->statistics == nullptr) return;
   const std::int64_t healer = source != nullptr && source->charData != nullptr ? source->charData->guid : 0;
   ReceiveHealing(battleManager->statistics->RecordHeal(healer, charData->guid, heal, GameManager::CreateGuid(), false, 0, true));
+  EffectManager::Show(VFXType::Healing, EffectPosition());
 }
 
 void ActorController::AddBuff(int buff, int value, bool eq) {
@@ -549,6 +593,13 @@ void ActorController::AddBuffFromAffix(ActorController* source, int id, int amou
   if (amount <= 0 || IsDead() || battleManager == nullptr || battleManager->statistics == nullptr) return;
   const std::int64_t caster = source != nullptr && source->charData != nullptr ? source->charData->guid : 0;
   ReceiveBuff(battleManager->statistics->RecordBuff(caster, charData->guid, id, amount, GameManager::CreateGuid(), 0));
+  if (buffVFXManager != nullptr) {
+    BuffEffect effect;
+    effect.buffID = id;
+    effect.iconPath = IconPath::buffIcon;
+    effect.isDebuff = IsDebuff(id);
+    buffVFXManager->AddBuffEffect(effect);
+  }
 }
 
 // Hate.
@@ -576,8 +627,10 @@ void ActorController::ReviveOrDeath() {
     charData->reviveCount += 1;
     charData->hpRate = 1.0f;
     UpdateHP();
+    ShowChance(EffectPosition(), IconPath::property, kReviveIcon);
     return;
   }
+  EffectManager::Show(VFXType::WhiteSmoke, EffectPosition());
   BattleManager* battle = battleManager;
   const std::shared_ptr<CharacterData> data = charData;
   const bool acting = battle != nullptr && battle->currActor == this;
@@ -887,6 +940,7 @@ wf::Routine ActorController::ReadyToAct() {
   // The speed of a take-action-again lasts until the next action begins.
   AddBuff(I(BuffGuide::Epinephrine), 0, true);
   if (buffManager.GetBuffAmount(I(BuffGuide::Freeze)) >= 1) {
+    ShowChance(EffectPosition(), IconPath::buffIcon, I(BuffGuide::Freeze));
     co_await wf::WaitSeconds(kFreezeWait);
   } else {
     co_await StartToAct(currSkill(), AtkType::Normal, std::vector<ActorController*>());
@@ -990,24 +1044,75 @@ void ActorController::CardAnimOfAction() {
 }
 
 float ActorController::CreateSkillVFX(const std::vector<ActorController*>& tgs, const Skill& skill) const {
-  if (isHide || tgs.empty() || skill.id == kLightningSkill) return 0.0f;
-  switch (skill.vfx) {
-    case 0:   // Bullet
-    case 1:   // Thunder
-    case 14:  // FireBall
-    case 18:  // Stone
-    case 19:  // WindBlade
-    case 20:  // HolyBullet
-    case 21:  // DrakBall
-    case 22:  // PoisonBall
-    case 23:  // EnergyBall
-      return kProjectileFlight;
-    case 27:  // BallLightning
-      return kBallLightningFlight;
-    default:
-      return 0.0f;
+  if (isHide || tgs.empty()) return 0.0f;
+  EffectManager* effects = EffectManager::Instance;
+  const wf::Vec3 from = EffectPosition();
+  const auto vfx = static_cast<VFXType>(skill.vfx);
+  auto show = [effects](VFXType type, wf::Vec3 start, wf::Vec3 end = {}) {
+    if (effects != nullptr) effects->CreateVFX(type, start, end);
+  };
+  float wait = 0.0f;
+  for (const ActorController* target : tgs) {
+    const wf::Vec3 to = target->EffectPosition();
+    if (skill.id == kLightningSkill) {
+      if (effects != nullptr) effects->CreateThunder(to);
+      continue;
+    }
+    switch (vfx) {
+      case VFXType::Bullet:
+      case VFXType::Thunder:
+      case VFXType::FireBall:
+      case VFXType::Stone:
+      case VFXType::WindBlade:
+      case VFXType::HolyBullet:
+      case VFXType::DrakBall:
+      case VFXType::PoisonBall:
+      case VFXType::EnergyBall:
+        show(vfx, from, to);
+        wait = kProjectileFlight;
+        break;
+      case VFXType::AddBuff: {
+        const int buff = skill.values.empty() ? -1 : TruncToInt(skill.values.back());
+        if (effects != nullptr) effects->CreateBuffVFX(to, buff, IconPath::buffIcon, IsDebuff(buff));
+        break;
+      }
+      case VFXType::Slash:
+      case VFXType::Ripped:
+        show(vfx, to);
+        show(VFXType::CloseHit, to);
+        break;
+      case VFXType::Line:
+        show(VFXType::Line, from, to);
+        show(VFXType::LightPoint, from);
+        show(VFXType::LightPoint, to);
+        show(VFXType::Healing, to);
+        break;
+      case VFXType::Smash:
+        show(VFXType::Smash, to);
+        show(VFXType::Ring, to);
+        show(VFXType::Hit, to);
+        break;
+      case VFXType::Angry:
+        show(VFXType::BlackSmoke, to);
+        show(VFXType::Angry, to);
+        break;
+      case VFXType::Resurrection:
+        show(VFXType::Resurrection, to);
+        show(VFXType::Healing, to);
+        break;
+      case VFXType::BallLightning:
+        show(vfx, from, to);
+        wait = kBallLightningFlight;
+        break;
+      default:
+        show(vfx, to);
+        break;
+    }
   }
+  return wait;
 }
+
+wf::Vec3 ActorController::EffectPosition() const { return EffectSpace::WorldPosition(*GetGameObject()); }
 
 // Targeting.
 
@@ -1123,6 +1228,7 @@ wf::Routine ActorController::StartRetaliate(ActorController* tg, AtkType atkType
   // Retaliations never answer retaliations.
   if (hpRate() == 0.0f || atkType == AtkType::Retaliate) co_return;
   if (GetChance(I(ChanceType::Retaliate)) < wf::Random::Value()) co_return;
+  ShowChance(EffectPosition(), IconPath::chance, kRetaliateIcon);
   const SkillData basic(kBasicSkill, 1);
   std::vector<ActorController*> attacker{tg};
   co_await StartToAct(basic, AtkType::Retaliate, attacker);
@@ -1132,6 +1238,7 @@ wf::Routine ActorController::StartCombo(AtkType atkType) {
   // Only a combatant's own attack can lead to a combo.
   if (atkType != AtkType::Normal || hpRate() == 0.0f) co_return;
   if (!(GetChance(I(ChanceType::Combo)) > wf::Random::Value())) co_return;
+  ShowChance(EffectPosition(), IconPath::chance, kComboIcon);
   co_await StartToAct(currSkill(), AtkType::Combo, std::vector<ActorController*>());
 }
 
