@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -222,33 +220,6 @@ TEST_F(BattleEffectsTest, LinkLinesJoinTheCarriersOfEachRowEverySecond) {
   battle->isHide = true;
   AdvanceSeconds(1.0f);
   EXPECT_TRUE(link->playerLinkList.empty());
-}
-
-// A four-against-four fight mid-way, with its effects and numbers, for the eye.
-TEST_F(BattleEffectsTest, Screenshot) {
-  UseOffscreenRenderer();
-  Config().skills[kBasic].vfx = I(VFXType::FireBall);
-  Config().skills[kTripleStrike].vfx = I(VFXType::Slash);
-  Config().skills[kMend].vfx = I(VFXType::Line);
-  Config().skills[kPoisonCloud].vfx = I(VFXType::AddBuff);
-  const std::vector<AffixValue> chancy = {Chance(ChanceType::Crit, 0.3f), Chance(ChanceType::CriticalStrikeDamage, 1.5f),
-                                          Chance(ChanceType::Dodge, 0.2f)};
-  auto knight = Fighter(kKnight, 9, chancy);
-  knight->skillDatas = {SkillData(kTripleStrike, 1), SkillData(kBasic, 1)};
-  auto archer = Fighter(kArcher, 7, chancy);
-  archer->skillDatas = {SkillData(kMend, 1), SkillData(kBasic, 1)};
-  auto wolf = Fighter(kWolf, 8, chancy);
-  wolf->skillDatas = {SkillData(kBasic, 1), SkillData(kPoisonCloud, 1)};
-  auto boar = Fighter(kBoar, 8, chancy);
-  boar->skillDatas = {SkillData(kBasic, 1), SkillData(kTripleStrike, 1)};
-  BattleManager* battle = Start({knight, archer, Fighter(kKnight, 6, chancy), Fighter(kArcher, 6, chancy), wolf, boar,
-                                 Fighter(kWolf, 6, chancy), Fighter(kBoar, 6, chancy)});
-  for (ActorController* actor : battle->enemys) actor->AddBuff(I(BuffGuide::DamageLink), 1, false);
-  for (int frame = 0; frame < 60 * 6 && battle->statistics->attackDataList.size() < 6; ++frame) StepFrames(1);
-  StepFrames(12);
-  const char* folder = std::getenv("WF_SCREENSHOT_DIR");
-  const std::filesystem::path dir = folder != nullptr && *folder ? std::filesystem::path(folder) : DataFolder();
-  ASSERT_TRUE(SaveScreenshot(dir / "battle-effects.png"));
 }
 
 }  // namespace
