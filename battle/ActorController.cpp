@@ -48,6 +48,7 @@
 #include "presentation/GameLabel.h"
 #include "presentation/SpriteAssets.h"
 #include "presentation/UIManager.h"
+#include "presentation/VFXType.h"
 
 namespace {
 
@@ -77,11 +78,9 @@ constexpr std::size_t kPlainLength = 2;
 constexpr std::size_t kTermLength = 3;
 constexpr float kDodgeCap = 0.9f;
 constexpr float kTrailSeconds = 0.1f;
-// Chance icons: a retaliation, a dodge, a combo; the property icon of a revival.
-constexpr int kRetaliateIcon = 1;
-constexpr int kDodgeIcon = 2;
-constexpr int kComboIcon = 3;
-constexpr int kReviveIcon = 2;
+// Picture numbers of a dodge's chance icon and of a revival's property icon.
+constexpr int kDodgeChance = 2;
+constexpr int kRevivePicture = 2;
 
 template <class E>
 constexpr float F(E e) {
@@ -112,8 +111,9 @@ void ShowLabel(std::string_view content, wf::Vec3 pos, GameLabelType type) {
   if (UIManager* ui = Ui()) ui->CreateLabel(content, pos, type);
 }
 
-void ShowChance(wf::Vec3 pos, const std::string& path, int id) {
-  if (EffectManager::Instance != nullptr) EffectManager::Instance->CreateChanceVFX(pos, id, path);
+// Chance icons tell what happened to a combatant even while the battle is slid away.
+void ShowChance(const ActorController& actor, const std::string& path, int id) {
+  if (EffectManager::Instance != nullptr) EffectManager::Instance->CreateChanceVFX(actor.EffectPosition(), id, path);
 }
 
 }  // namespace
@@ -477,12 +477,12 @@ void ActorController::TakeDamage(const std::shared_ptr<CombatStatistics::AttackD
   if (IsDead() || info == nullptr) return;
   const bool affix = info->type == AtkType::Affix;
   if (!affix && GetChance(I(ChanceType::Dodge)) > wf::Random::Value()) {
-    ShowChance(EffectPosition(), IconPath::chance, kDodgeIcon);
+    ShowChance(*this, IconPath::chance, kDodgeChance);
     ShowLabel("miss", EffectPosition(), GameLabelType::Dmg);
     return;
   }
   if (buffManager.GetBuffAmount(I(BuffGuide::Barrier)) >= 1) {
-    ShowChance(EffectPosition(), IconPath::buffIcon, I(BuffGuide::Barrier));
+    ShowChance(*this, IconPath::buffIcon, I(BuffGuide::Barrier));
     AddBuff(I(BuffGuide::Barrier), -1, false);
     return;
   }
@@ -627,7 +627,7 @@ void ActorController::ReviveOrDeath() {
     charData->reviveCount += 1;
     charData->hpRate = 1.0f;
     UpdateHP();
-    ShowChance(EffectPosition(), IconPath::property, kReviveIcon);
+    ShowChance(*this, IconPath::property, kRevivePicture);
     return;
   }
   EffectManager::Show(VFXType::WhiteSmoke, EffectPosition());
@@ -678,6 +678,12 @@ constexpr float kSequenceWait = 0.3f;
 constexpr float kProjectileFlight = 0.3f;
 constexpr float kBallLightningFlight = 1.0f;
 constexpr int kLightningSkill = 24;
+// Picture numbers of the chance effects.
+constexpr int kRetaliateChance = 1;
+constexpr int kComboChance = 3;
+constexpr int kLuckySummonChance = 8;
+constexpr int kTakeActionAgainChance = 10;
+
 constexpr int kBasicSkill = 0;
 // Scaled terms may read properties that hold scaled terms again; a chain this deep can only be
 // an affix that reads itself.
@@ -940,7 +946,7 @@ wf::Routine ActorController::ReadyToAct() {
   // The speed of a take-action-again lasts until the next action begins.
   AddBuff(I(BuffGuide::Epinephrine), 0, true);
   if (buffManager.GetBuffAmount(I(BuffGuide::Freeze)) >= 1) {
-    ShowChance(EffectPosition(), IconPath::buffIcon, I(BuffGuide::Freeze));
+    ShowChance(*this, IconPath::buffIcon, I(BuffGuide::Freeze));
     co_await wf::WaitSeconds(kFreezeWait);
   } else {
     co_await StartToAct(currSkill(), AtkType::Normal, std::vector<ActorController*>());
@@ -1047,17 +1053,17 @@ float ActorController::CreateSkillVFX(const std::vector<ActorController*>& tgs, 
   if (isHide || tgs.empty()) return 0.0f;
   EffectManager* effects = EffectManager::Instance;
   const wf::Vec3 from = EffectPosition();
+  if (skill.id == kLightningSkill) {
+    for (const ActorController* target : tgs) {
+      if (effects != nullptr) effects->CreateThunder(target->EffectPosition());
+    }
+    return 0.0f;
+  }
   const auto vfx = static_cast<VFXType>(skill.vfx);
-  auto show = [effects](VFXType type, wf::Vec3 start, wf::Vec3 end = {}) {
-    if (effects != nullptr) effects->CreateVFX(type, start, end);
-  };
+  // The wait covers the flight of projectiles; it is the same whether effects show or not.
   float wait = 0.0f;
   for (const ActorController* target : tgs) {
-    const wf::Vec3 to = target->EffectPosition();
-    if (skill.id == kLightningSkill) {
-      if (effects != nullptr) effects->CreateThunder(to);
-      continue;
-    }
+    const wf::Vec3 at = target->EffectPosition();
     switch (vfx) {
       case VFXType::Bullet:
       case VFXType::Thunder:
@@ -1068,44 +1074,47 @@ float ActorController::CreateSkillVFX(const std::vector<ActorController*>& tgs, 
       case VFXType::DrakBall:
       case VFXType::PoisonBall:
       case VFXType::EnergyBall:
-        show(vfx, from, to);
+        EffectManager::Show(vfx, from, at);
         wait = kProjectileFlight;
         break;
       case VFXType::AddBuff: {
         const int buff = skill.values.empty() ? -1 : TruncToInt(skill.values.back());
-        if (effects != nullptr) effects->CreateBuffVFX(to, buff, IconPath::buffIcon, IsDebuff(buff));
+        const std::vector<Buff>& buffs = ConfigBuffs();
+        if (effects != nullptr && buff >= 0 && static_cast<std::size_t>(buff) < buffs.size()) {
+          effects->CreateBuffVFX(at, buff, IconPath::buffIcon, buffs[static_cast<std::size_t>(buff)].isDebuff);
+        }
         break;
       }
       case VFXType::Slash:
       case VFXType::Ripped:
-        show(vfx, to);
-        show(VFXType::CloseHit, to);
+        EffectManager::Show(vfx, at);
+        EffectManager::Show(VFXType::CloseHit, at);
         break;
       case VFXType::Line:
-        show(VFXType::Line, from, to);
-        show(VFXType::LightPoint, from);
-        show(VFXType::LightPoint, to);
-        show(VFXType::Healing, to);
+        EffectManager::Show(VFXType::Line, from, at);
+        EffectManager::Show(VFXType::LightPoint, from);
+        EffectManager::Show(VFXType::LightPoint, at);
+        EffectManager::Show(VFXType::Healing, at);
         break;
       case VFXType::Smash:
-        show(VFXType::Smash, to);
-        show(VFXType::Ring, to);
-        show(VFXType::Hit, to);
+        EffectManager::Show(VFXType::Smash, at);
+        EffectManager::Show(VFXType::Ring, at);
+        EffectManager::Show(VFXType::Hit, at);
         break;
       case VFXType::Angry:
-        show(VFXType::BlackSmoke, to);
-        show(VFXType::Angry, to);
+        EffectManager::Show(VFXType::BlackSmoke, at);
+        EffectManager::Show(VFXType::Angry, at);
         break;
       case VFXType::Resurrection:
-        show(VFXType::Resurrection, to);
-        show(VFXType::Healing, to);
+        EffectManager::Show(VFXType::Resurrection, at);
+        EffectManager::Show(VFXType::Healing, at);
         break;
       case VFXType::BallLightning:
-        show(vfx, from, to);
+        EffectManager::Show(vfx, from, at);
         wait = kBallLightningFlight;
         break;
       default:
-        show(vfx, to);
+        EffectManager::Show(vfx, at);
         break;
     }
   }
@@ -1228,7 +1237,7 @@ wf::Routine ActorController::StartRetaliate(ActorController* tg, AtkType atkType
   // Retaliations never answer retaliations.
   if (hpRate() == 0.0f || atkType == AtkType::Retaliate) co_return;
   if (GetChance(I(ChanceType::Retaliate)) < wf::Random::Value()) co_return;
-  ShowChance(EffectPosition(), IconPath::chance, kRetaliateIcon);
+  ShowChance(*this, IconPath::chance, kRetaliateChance);
   const SkillData basic(kBasicSkill, 1);
   std::vector<ActorController*> attacker{tg};
   co_await StartToAct(basic, AtkType::Retaliate, attacker);
@@ -1238,7 +1247,7 @@ wf::Routine ActorController::StartCombo(AtkType atkType) {
   // Only a combatant's own attack can lead to a combo.
   if (atkType != AtkType::Normal || hpRate() == 0.0f) co_return;
   if (!(GetChance(I(ChanceType::Combo)) > wf::Random::Value())) co_return;
-  ShowChance(EffectPosition(), IconPath::chance, kComboIcon);
+  ShowChance(*this, IconPath::chance, kComboChance);
   co_await StartToAct(currSkill(), AtkType::Combo, std::vector<ActorController*>());
 }
 
@@ -1299,6 +1308,7 @@ wf::Routine ActorController::SummonFriend(int rId, float attribute, int evoId) {
   const int limit = GetGameStatWithAffix(1, I(StatGuide::SumQuantityLimit));
   if (static_cast<int>(summons.size()) >= limit && !summons.empty()) summons.front()->Recover();
   const bool lucky = GetChance(I(ChanceType::LuckySummon)) > wf::Random::Value();
+  if (lucky) ShowChance(*this, IconPath::chance, kLuckySummonChance);
   const int id = lucky ? evoId : rId;
   battle->statistics->RecordSummon(charData->guid, attribute, id, actionId, lucky);
   std::shared_ptr<CharacterData> data;
@@ -1370,6 +1380,7 @@ void ActorController::UpdateSummonDur(int v) {
   const int left = counter[I(CounterGuide::SummonDur)] + v;
   counter[I(CounterGuide::SummonDur)] = std::max(0, left);
   if (left <= 0) {
+    if (!isHide) EffectManager::Show(VFXType::WhiteSmoke, EffectPosition());
     Recover();
     return;
   }
@@ -1651,6 +1662,7 @@ void ActorController::OnActionEnd(ActorController* actor) {
   AddBuffByAffixValue(I(CallbackType::EndOfAction));
   if (lendCount != lend) return;
   if (GetChance(I(ChanceType::TakeActionAgain)) > wf::Random::Value()) {
+    ShowChance(*this, IconPath::chance, kTakeActionAgainChance);
     AddBuffFromAffix(this, I(BuffGuide::Epinephrine), 2 * counter[I(CounterGuide::CachedSpd)]);
   }
 }
