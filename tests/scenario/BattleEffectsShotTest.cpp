@@ -37,15 +37,7 @@ class BattleEffectsShot : public BoardTest {
 };
 
 TEST_F(BattleEffectsShot, AFightShowsItsEffectsAndNumbers) {
-  OpenBoard();
-  StepFrames(5);
-  CardBase* hero = FindRoot(kHero);
-  ASSERT_NE(hero, nullptr);
-  // The day's end brings its boss wave.
-  board->SetGameTime(static_cast<float>(board->oneDayLength) - 0.05f);
-  board->SetIsPaused(false);
-  StepFrames(10);
-  BattleManager* battle = board->battles.GetBattle(hero);
+  BattleManager* battle = DayEndBattle();
   ASSERT_NE(battle, nullptr);
   battle->players.front()->AddBuff(static_cast<int>(BuffGuide::Shield), 12, false);
   UseOffscreenRenderer();
