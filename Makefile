@@ -8,7 +8,7 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 FUZZ_DIR := build/fuzz
 
-.PHONY: deps release run build test bench fuzz fuzz-build clean
+.PHONY: deps release run build test bench balance fuzz fuzz-build clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -47,6 +47,12 @@ bench: release
 	    echo "== $$(basename $$b)"; "$$b" --benchmark_filter='$(BENCH)'; \
 	  fi; \
 	done
+
+# Every day's closing wave of the main road, SEEDS fights a day (1,000 unless told).
+SEEDS ?= 1000
+balance: release
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target balance
+	$(RELEASE_DIR)/tools/balance --seeds $(SEEDS)
 
 clean:
 	rm -rf build
