@@ -28,6 +28,9 @@ test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DWF_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DWF_SANITIZE=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target balance
+	cd $(RELEASE_DIR) && ctest --output-on-failure --timeout 300 -R '^balance_bands$$'
 	$(MAKE) --no-print-directory fuzz-build
 	cd $(FUZZ_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 

@@ -51,14 +51,14 @@ constexpr int kSpareFrames = 120;
 
 // Card ids of the configuration (tools/content-gen/ids.py).
 enum Id : int {
-  kWood = 1, kIronIngot = 13, kWanderer = 16, kGoldenKey = 31, kWoodenClub = 40, kIronSword = 42,
-  kHuntingBow = 43, kLeatherArmor = 44, kIronArmor = 45, kWoodenShield = 46, kIronShield = 47,
-  kLeatherBoots = 48, kFireStaff = 50, kHolyAmulet = 55, kGuardianPlate = 64, kHealingCharm = 62,
+  kWanderer = 16, kWoodenClub = 40, kIronSword = 42, kHuntingBow = 43, kLeatherArmor = 44, kIronArmor = 45,
+  kWoodenShield = 46, kIronShield = 47, kLeatherBoots = 48, kFireStaff = 50, kGuardianPlate = 64,
   kHeirloomBlade = 65, kWildCat = 92, kPowerElixir = 101, kGuardElixir = 102, kVitalityElixir = 103,
-  kSlime = 140, kElfArcher = 141, kCleric = 146, kSlimeWarrior = 166, kKnightErrant = 169,
+  kSlime = 140, kElfArcher = 141, kSlimeWarrior = 166, kKnightErrant = 169,
 };
-// Skill ids (tools/content-gen/skills.py) of the skill books the merchant sells.
-enum SkillId : int { kCleave = 2, kTwinStrike = 3, kHeal = 13, kWarCry = 15, kIronWall = 16 };
+// Skill ids (tools/content-gen/skills.py) of the skill books the merchant sells. Iron Wall, the
+// fourth, is left on the shelf: the hero would spend its turns on its own shield.
+enum SkillId : int { kCleave = 2, kTwinStrike = 3, kWarCry = 15 };
 
 struct Gear {
   int item;
@@ -126,21 +126,21 @@ std::vector<Day> MainRoad() {
                    {kSlime, kSlimeWarrior, 6, {{kIronShield, 0}, {kLeatherArmor, 0}}, {}, {}},
                    {kElfArcher, kElfArcher, 5, {{kHuntingBow, 0}, {kFireStaff, 0}}, {}, {}}}});
   // Day 8: the rare piece (crystal x2 + ingot, one of six; guardian plate) for the slime; a
-  // second iron sword merges the hero's into quality 1; Iron Wall.
+  // second iron sword merges the hero's into quality 1.
   road.push_back({{{kWanderer, kKnightErrant, 9, {{kHeirloomBlade, 3}, {kIronSword, 1}, {kIronArmor, 0}},
-                    {kCleave, kWarCry, kTwinStrike, kIronWall}, {kPowerElixir, kVitalityElixir}, true},
+                    {kCleave, kWarCry, kTwinStrike}, {kPowerElixir, kVitalityElixir}, true},
                    {kWildCat, kWildCat, 8, {{kLeatherBoots, 0}, {kHuntingBow, 0}}, {}, {kGuardElixir}},
                    {kSlime, kSlimeWarrior, 7, {{kIronShield, 0}, {kGuardianPlate, 0}}, {}, {}},
                    {kElfArcher, kElfArcher, 6, {{kHuntingBow, 0}, {kFireStaff, 0}}, {}, {}}}});
   // Day 9: the cat's bow merges with a second one (quality 1); a second iron armour merges too.
   road.push_back({{{kWanderer, kKnightErrant, 10, {{kHeirloomBlade, 3}, {kIronSword, 1}, {kIronArmor, 1}},
-                    {kCleave, kWarCry, kTwinStrike, kIronWall}, {kPowerElixir, kVitalityElixir}, true},
+                    {kCleave, kWarCry, kTwinStrike}, {kPowerElixir, kVitalityElixir}, true},
                    {kWildCat, kWildCat, 9, {{kLeatherBoots, 0}, {kHuntingBow, 1}}, {}, {kGuardElixir}},
                    {kSlime, kSlimeWarrior, 8, {{kIronShield, 0}, {kGuardianPlate, 0}}, {}, {}},
                    {kElfArcher, kElfArcher, 7, {{kHuntingBow, 0}, {kFireStaff, 0}}, {}, {}}}});
   // Day 10: the royal chest's elixir; one more level each from the day-9 sage tomes.
   road.push_back({{{kWanderer, kKnightErrant, 11, {{kHeirloomBlade, 3}, {kIronSword, 1}, {kIronArmor, 1}},
-                    {kCleave, kWarCry, kTwinStrike, kIronWall}, {kPowerElixir, kVitalityElixir, kPowerElixir},
+                    {kCleave, kWarCry, kTwinStrike}, {kPowerElixir, kVitalityElixir, kPowerElixir},
                     true},
                    {kWildCat, kWildCat, 10, {{kLeatherBoots, 0}, {kHuntingBow, 1}}, {}, {kGuardElixir}},
                    {kSlime, kSlimeWarrior, 9, {{kIronShield, 0}, {kGuardianPlate, 0}}, {}, {}},
