@@ -23,6 +23,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleTemplates.h"
 #include "board/BoardBattles.h"
+#include "board/MainGame.h"
 #include "core/Card.h"
 #include "core/CharacterData.h"
 #include "core/ConfigManager.h"
@@ -445,6 +446,13 @@ int main(int argc, char** argv) {
     ++failures;
   }
   std::printf("\ndraws: %d of %d fights (%.2f %%)\n", draws, fights, fights > 0 ? 100.0 * draws / fights : 0.0);
+  // The board clock stands still during battles, and the road's crafts all fit inside its days,
+  // so at speed 1 the run lasts its days plus its day-end battles (exploration waves not counted).
+  double battleSeconds = 0.0;
+  for (const Result& r : main) battleSeconds += r.seconds / std::max(1, r.fights);
+  const double clockSeconds = static_cast<double>(kDays) * MainGame::kDayLength;
+  std::printf("run length at speed 1: %.0f s of days + %.0f s of day-end battles = %.1f min\n", clockSeconds,
+              battleSeconds, (clockSeconds + battleSeconds) / 60.0);
   BattleBoard::instance = nullptr;
   wf::Engine::Instance().Reset();
   return check && failures > 0 ? 1 : 0;
