@@ -4,9 +4,14 @@
 #include "board/BoardTemplates.h"
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
+#include "online/AD_Button.h"
+#include "online/AD_Quest.h"
+#include "online/AdNetScript.h"
 #include "online/CloudFunctionCaller.h"
 #include "online/OnlineTemplates.h"
+#include "online/PlatformScript.h"
 #include "platform/scene/GameObject.h"
+#include "presentation/EffectManager.h"
 #include "presentation/PresentationTemplates.h"
 #include "presentation/SoundManager.h"
 #include "presentation/SpriteAssets.h"
@@ -27,6 +32,8 @@ GameManager* GameSceneBuilder::Build(const std::string& version, const std::stri
   gameManager->configJson = configurationKey;
   UITheme::InstallControlColors();
   root->AddComponent<CloudFunctionCaller>();
+  root->AddComponent<PlatformScript>();
+  root->AddComponent<AdNetScript>();
   // The game-over screen and the cloud caller sit side by side; the score goes through here.
   GameOver::scoreSender = [](const wf::Json& body, std::function<void(bool success)> done) {
     CloudFunctionCaller* caller = CloudFunctionCaller::Find();
@@ -37,12 +44,16 @@ GameManager* GameSceneBuilder::Build(const std::string& version, const std::stri
                      },
                      body);
   };
+  ScreenTemplates::advertButton = &AD_Button::Attach;
+  ScreenTemplates::advertQuest = &AD_Quest::Attach;
   PresentationTemplates::Register();
   ScreenTemplates::Register();
   OnlineTemplates::Register();
   BoardTemplates::Register();
   SpriteAssets::InstallRichTextIcons();
   gameManager->uIManager = UIManager::CreateInScene();
+  // Loads its templates before the first frame, after the root has started its loads.
+  gameManager->effectManager = EffectManager::CreateInScene(*gameManager->uIManager, true);
   // Pooled objects wait, inactive, under this one.
   wf::GameObject::Create("GameObjPool");
   return gameManager;

@@ -7,8 +7,10 @@
 #include "board/CardBase.h"
 #include "board/CardDraggable.h"
 #include "board/MainGame.h"
+#include "board/SceneManager.h"
 #include "platform/render/CanvasGroup.h"
 #include "platform/render/Image.h"
+#include "platform/render/Material.h"
 #include "platform/render/Shadow.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
@@ -179,6 +181,24 @@ void OnClick(wf::Button* button, MainGame* board, Action action) {
   });
 }
 
+// One decoration: a picture that sways gently while its animator is enabled.
+GameObject* BuildSceneObj(GameObject* parent) {
+  GameObject* root = UITheme::Node(parent, "SceneObj", {0.0f, 0.0f}, {100.0f, 100.0f});
+  wf::Image* picture = root->AddComponent<wf::Image>();
+  picture->raycastTarget = false;
+  picture->preserveAspect = true;
+  wf::Animator* animator = root->AddComponent<wf::Animator>();
+  wf::AnimationClip sway;
+  sway.loop = true;
+  sway.loopType = wf::LoopType::Yoyo;
+  sway.tracks.push_back({wf::AnimatedProperty::Rotation, -4.0f, 4.0f, 1.6f, 0.0f, wf::Ease::InOutSine});
+  sway.tracks.push_back({wf::AnimatedProperty::ScaleY, 1.0f, 1.04f, 1.6f, 0.0f, wf::Ease::InOutSine});
+  animator->AddClip("sway", sway);
+  animator->SetDefaultClip("sway");
+  animator->SetEnabled(false);
+  return root;
+}
+
 GameObject* BuildMainGame(GameObject* parent) {
   GameObject* root = UITheme::Node(parent, "MainGame", {0.0f, 0.0f}, kScreen);
   MainGame* board = root->AddComponent<MainGame>();
@@ -186,8 +206,17 @@ GameObject* BuildMainGame(GameObject* parent) {
   board->cardPfb = std::string(BoardTemplates::kCard);
   board->cardSize = BoardTemplates::kCardSize;
 
-  Picture(root, "Background", {0.0f, 0.0f}, kScreen, BoardArt::UiSprite("UI/BoardBackground.png", BoardArt::Background()),
-          true);
+  wf::Image* background = Picture(root, "Background", {0.0f, 0.0f}, kScreen,
+                                  BoardArt::UiSprite("UI/BoardBackground.png", BoardArt::Background()), true);
+  // The decoration layer over the background, under the cards; both are revealed from the centre
+  // outward through one mask material as a run opens.
+  SceneManager* scene = UITheme::Node(root, "Scene", {0.0f, 0.0f}, kScreen)->AddComponent<SceneManager>();
+  scene->backGround = background;
+  scene->mask = wf::Material::Create("BoardMask", wf::MaterialLook::RadialReveal);
+  scene->mask->SetFloat(wf::Material::kSlider, SceneManager::kRevealEnd);
+  scene->sceneObj = std::string(BoardTemplates::kSceneObj);
+  background->material = scene->mask;
+  board->scene = scene;
   wf::Image* table = Picture(root, "Table", {0.0f, 0.0f}, BoardTemplates::kCardArea + Vec2(24.0f, 24.0f),
                              UITheme::FramedSprite(28, 2, UITheme::Gold.WithAlpha(0.28f), Color(0.0f, 0.0f, 0.0f, 0.12f)),
                              true);
@@ -290,5 +319,6 @@ void BoardTemplates::Register() {
   wf::TemplateRegistry& registry = wf::TemplateRegistry::Instance();
   registry.Register(std::string(kMainGame), &BuildMainGame);
   registry.Register(std::string(kCard), &BuildCard);
+  registry.Register(std::string(kSceneObj), &BuildSceneObj);
   BattleTemplates::Register();
 }

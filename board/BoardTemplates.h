@@ -9,6 +9,7 @@ class BoardTemplates {
  public:
   static constexpr std::string_view kMainGame = "MainGame";
   static constexpr std::string_view kCard = "Board/Card";
+  static constexpr std::string_view kSceneObj = "Board/SceneObj";
 
   // The card's own size and the height of its title bar (the stacking offset), unscaled.
   static constexpr wf::Vec2 kCardSize{400.0f, 520.0f};

@@ -25,6 +25,8 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "presentation/EffectManager.h"
+#include "presentation/EffectSpace.h"
 #include "presentation/UIManager.h"
 
 namespace {
@@ -222,6 +224,8 @@ wf::Vec2 CardBase::LocalPosition() const { return GetTransform()->GetLocalPositi
 
 wf::Vec3 CardBase::WorldPosition() const { return GetTransform()->GetPosition(); }
 
+wf::Vec3 CardBase::EffectPosition() const { return EffectSpace::WorldPosition(*GetGameObject()); }
+
 void CardBase::DisplayCardFrame() { Show(lineFarme, true); }
 
 void CardBase::HideCardFrame() {
@@ -234,7 +238,10 @@ void CardBase::ListenForHideFrame() {
   hideFrameSubscription = MainGame::Instance->HideAllCardFrame.Subscribe([this] { HideCardFrame(); });
 }
 
-void CardBase::EndOfLifetime() { Recover(); }
+void CardBase::EndOfLifetime() {
+  EffectManager::Show(VFXType::WhiteSmoke, EffectPosition());
+  Recover();
+}
 
 void CardBase::Recover() {
   recovering = true;
@@ -274,6 +281,7 @@ void CardBase::CharacterDeath() {
   const int type = cData->type;
   const CharacterData* character = GetCharacterData();
   if (type == static_cast<int>(CardType::Player) && character != nullptr && character->isMain) {
+    EffectManager::Show(VFXType::Soul, EffectPosition());
     if (UIManager* ui = GameManager::instance != nullptr ? GameManager::instance->uIManager : nullptr) {
       ui->CreatePopupView(View::GameOver, {kGameOverDelay, kDefeat});
     }

@@ -118,6 +118,9 @@ class CardBase : public wf::Component {
   wf::Rect WorldRect() const;
   wf::Vec2 LocalPosition() const;
   wf::Vec3 WorldPosition() const;
+  // Where the card stands in the effects' world units (see EffectSpace); meaningful only while
+  // the card is on the board.
+  wf::Vec3 EffectPosition() const;
 
   void DisplayCardFrame();
   // Hides the frame and stops listening to MainGame::HideAllCardFrame.
@@ -125,6 +128,7 @@ class CardBase : public wf::Component {
   // Listens to MainGame::HideAllCardFrame until HideCardFrame runs.
   void ListenForHideFrame();
 
+  // White smoke where the card stands, then the card returns to the pool.
   void EndOfLifetime();
   // Returns the card to the pool; the stack closes over the gap when the card above may lie on
   // the card below.

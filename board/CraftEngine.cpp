@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Slider.h"
+#include "presentation/EffectManager.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ void CraftEngine::AdvanceCraftBar(CardBase& card, float time) {
   if (!card.isInteract || card.slider == nullptr) return;
   card.slider->SetValue(card.slider->GetValue() + time);
   if (card.slider->GetNormalizedValue() < 1.0f) return;
+  EffectManager::Show(VFXType::WhiteSmoke, card.EffectPosition());
   card.isInteract = false;
   card.slider->GetGameObject()->SetActive(false);
   card.slider->SetValue(0.0f);

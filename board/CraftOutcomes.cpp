@@ -21,6 +21,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
+#include "presentation/EffectManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UIManager.h"
 
@@ -96,7 +97,10 @@ bool CraftOutcomes::Held::Live() const {
 
 CraftOutcomes::CraftOutcomes(CraftingRecipe recipe, CardBase* card, const std::vector<CardBase*>& lockCards,
                              const std::vector<CardBase*>& fats)
-    : recipe(std::move(recipe)), x{card, card->cData}, origin(card->WorldPosition()) {
+    : recipe(std::move(recipe)),
+      x{card, card->cData},
+      origin(card->WorldPosition()),
+      effectOrigin(card->EffectPosition()) {
   for (CardBase* lock : lockCards) this->lockCards.push_back({lock, lock->cData});
   for (CardBase* fighter : fats) this->fats.push_back({fighter, fighter->cData});
 }
@@ -114,7 +118,10 @@ CardBase& CraftOutcomes::Crafter() const {
 void CraftOutcomes::TakeOrigin() {
   // A crafting card that has left the board (died in a fight, say) may already carry another
   // card somewhere else: the last place it stood is kept.
-  if (x.Live()) origin = x.card.Get()->WorldPosition();
+  if (x.Live()) {
+    origin = x.card.Get()->WorldPosition();
+    effectOrigin = x.card.Get()->EffectPosition();
+  }
 }
 
 void CraftOutcomes::Run() {
@@ -152,6 +159,8 @@ void CraftOutcomes::CraftAgain(const Held& held) const {
 }
 
 CardBase* CraftOutcomes::Create(int id, int quality) const { return Board().CreateNewCardById(id, origin, true, quality); }
+
+void CraftOutcomes::Erupt() const { EffectManager::Show(VFXType::Eruption, effectOrigin); }
 
 void CraftOutcomes::Draw() {
   Crafter().GetNewCard(recipe.resultItems, recipe.resultChance);
@@ -216,6 +225,7 @@ void CraftOutcomes::Experience() {
     Play("Sound/Powerup upgrade 6.wav");
   } else {
     Play("Sound/Powerup upgrade 21.wav");
+    Erupt();
     if (character.isMain) {
       for (int i = 0; i < levels; ++i) Create(CardIds::LevelGift, 0);
       const int due = std::max(0, static_cast<int>(std::floor(static_cast<double>(character.lv) / kLevelsPerEvolution)) -
@@ -230,6 +240,7 @@ void CraftOutcomes::Experience() {
 }
 
 void CraftOutcomes::LearnSkill() {
+  Erupt();
   Play("Sound/Powerup upgrade 35.wav");
   const Held& learner = L0();
   CharacterData& character = CharacterOf(learner);
@@ -240,6 +251,7 @@ void CraftOutcomes::LearnSkill() {
 }
 
 void CraftOutcomes::Transform() {
+  Erupt();
   Play("Sound/Powerup upgrade 23.wav");
   const int form = recipe.resultItems.at(0);
   const Card& formRecord = Record(form);

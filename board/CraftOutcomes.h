@@ -82,10 +82,13 @@ class CraftOutcomes {
   void RemoveLockCards() const;
   void CraftAgain(const Held& held) const;
   CardBase* Create(int id, int quality) const;
+  // The eruption effect where the crafting card stands, or stood before it was consumed.
+  void Erupt() const;
 
   // The crafting card; its object is live when the bar fills, but may be gone by a victory.
   CardBase& Crafter() const;
-  // Where created cards start: the crafting card's world position, taken anew when it is live.
+  // Where created cards start and effects show: the crafting card's place, taken anew when it
+  // is live.
   void TakeOrigin();
 
   CraftingRecipe recipe;
@@ -95,4 +98,6 @@ class CraftOutcomes {
   std::vector<Held> fats;
   // Where created cards start (see TakeOrigin).
   wf::Vec3 origin;
+  // The same place in the effects' world units.
+  wf::Vec3 effectOrigin;
 };

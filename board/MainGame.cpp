@@ -5,6 +5,7 @@
 
 #include "battle/BattleBoard.h"
 #include "board/CardBase.h"
+#include "board/SceneManager.h"
 #include "core/CardIds.h"
 #include "core/CharacterData.h"
 #include "core/GameManager.h"
@@ -74,6 +75,7 @@ void MainGame::Init(const ViewArgs& args) {
   SetDay(mainGameData.day);
   if (timeSlider != nullptr) timeSlider->SetValue(GetGameTime());
 
+  if (scene != nullptr) scene->LoadScence(0);
   placement.RebuildCards();
   const std::vector<CardBase*> roots = allCards;
   for (CardBase* root : roots) root->Craft();

@@ -39,6 +39,7 @@
 class ActorController;
 class CardBase;
 class CardData;
+class SceneManager;
 
 namespace wf {
 class GameObject;
@@ -103,6 +104,8 @@ class MainGame : public PopUpView, public PausableBoard {
   // Card ids of everyone who died in the last battle.
   std::vector<int> defeatedEnemys;
   wf::Text* dayTx = nullptr;
+  // The board's decoration, dressed anew with scene 0 as each run opens.
+  SceneManager* scene = nullptr;
 
   // The clock; its DayEnded is where the day's enemy wave starts.
   BoardClock clock{*this};

@@ -23,6 +23,7 @@
 #include "platform/scene/Component.h"
 
 class AffixValue;
+class EffectManager;
 class Language;
 class LanguageManager;
 class SeedRandom;
@@ -44,6 +45,8 @@ class GameManager : public wf::Component {
   // through ScreenHooks).
   SoundManager* soundManager = nullptr;
   UIManager* uIManager = nullptr;
+  // The visual effects, on their layer of the interface canvas; set when the scene is built.
+  EffectManager* effectManager = nullptr;
 
   // Set by the app before the first frame: the version the build reports, and the asset key of
   // the configuration text.

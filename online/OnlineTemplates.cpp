@@ -4,6 +4,7 @@
 
 #include "online/RankBoard.h"
 #include "online/RewardCode.h"
+#include "online/RewardVideoScreen.h"
 #include "platform/render/Image.h"
 #include "platform/render/RectMask.h"
 #include "platform/scene/GameObject.h"
@@ -185,6 +186,34 @@ wf::GameObject* BuildRewardCode(wf::GameObject* parent) {
   return root;
 }
 
+wf::GameObject* BuildRewardVideo(wf::GameObject* parent) {
+  wf::GameObject* root = UITheme::Node(parent, "RewardVideo", {0.0f, 0.0f}, kScreen);
+  auto* screen = root->AddComponent<RewardVideoScreen>();
+  // Opaque and catching every press: nothing behind the video can be touched.
+  root->AddComponent<wf::Image>()->color = wf::Color::FromRgb(0x05070b);
+
+  wf::Image* stage = UITheme::Rounded(root, "Stage", {0.0f, -20.0f}, {1500.0f, 844.0f}, wf::Color::FromRgb(0x141a26), 28);
+  Icon(stage->GetGameObject(), "Glow", {0.0f, 40.0f}, {720.0f, 440.0f}, "UI/Glow.png", UITheme::Gold.WithAlpha(0.25f))
+      ->preserveAspect = false;
+  Icon(stage->GetGameObject(), "Picture", {0.0f, 60.0f}, {260.0f, 260.0f}, "UI/Icon_Ad.png", UITheme::Gold);
+  wf::Text* name = UITheme::Label(stage->GetGameObject(), "Name", "Wrenfold", {0.0f, -160.0f}, {900.0f, 110.0f}, 84.0f,
+                                  UITheme::Cream);
+  name->SetFontStyle(wf::FontStyle::Bold);
+  name->SetOutlineColor(wf::Color::FromRgb(0x3a2410));
+  name->SetOutlineWidth(0.1f);
+  Icon(stage->GetGameObject(), "Gem", {0.0f, -270.0f}, {84.0f, 84.0f}, "UI/Gem.png", wf::Color::White());
+
+  // The countdown on the left of the top bar, the close button on its right.
+  wf::Image* timer = UITheme::FramedPanel(root, "Countdown", {-820.0f, 470.0f}, {120.0f, 84.0f},
+                                          UITheme::Gold.WithAlpha(0.9f), UITheme::PanelEdge, 42, 3.0f);
+  screen->countdown = UITheme::Label(timer->GetGameObject(), "Seconds", "", {0.0f, 0.0f}, {110.0f, 70.0f}, 44.0f,
+                                     UITheme::Gold);
+  screen->countdown->SetFontStyle(wf::FontStyle::Bold);
+  wf::Button* close = CloseButton(root, {1676.0f, 976.0f});
+  OnClick(close, screen, &RewardVideoScreen::Close);
+  return root;
+}
+
 }  // namespace
 
 void OnlineTemplates::Register() {
@@ -192,4 +221,5 @@ void OnlineTemplates::Register() {
   registry.Register(std::string(kRankBoard), &BuildRankBoard);
   registry.Register(std::string(kRewardCode), &BuildRewardCode);
   registry.Register(std::string(kRankMes), &BuildRankMes);
+  registry.Register(std::string(kRewardVideo), &BuildRewardVideo);
 }

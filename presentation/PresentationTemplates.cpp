@@ -10,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "presentation/AffixDes.h"
+#include "presentation/EffectTemplate.h"
+#include "presentation/GameLabel.h"
 #include "presentation/RemindBoard.h"
 #include "presentation/UIManager.h"
 #include "presentation/UITheme.h"
@@ -124,6 +126,21 @@ wf::GameObject* BuildAffixDes(wf::GameObject* parent) {
   return root;
 }
 
+wf::GameObject* BuildGameLabel(wf::GameObject* parent) {
+  // Wide enough for "-12345" with a crit icon at 130%, never wrapping; the outline keeps numbers
+  // readable over any board or battle colour.
+  wf::GameObject* root = UITheme::Node(parent, "GameLabel", {0.0f, 0.0f}, {360.0f, 80.0f});
+  GameLabel* label = root->AddComponent<GameLabel>();
+  label->text = root->AddComponent<wf::Text>();
+  label->text->SetFontSize(44.0f);
+  label->text->SetFontStyle(wf::FontStyle::Bold);
+  label->text->SetWrapping(false);
+  label->text->SetAlignment(wf::HorizontalAlignment::Center, wf::VerticalAlignment::Middle);
+  label->text->color = wf::Color::White();
+  label->text->raycastTarget = false;
+  return root;
+}
+
 }  // namespace
 
 void PresentationTemplates::Register() {
@@ -131,4 +148,6 @@ void PresentationTemplates::Register() {
   registry.Register(std::string(kWarning), &BuildWarning);
   registry.Register(std::string(kRemindBoard), &BuildRemindBoard);
   registry.Register(std::string(kAffixDes), &BuildAffixDes);
+  registry.Register(std::string(kGameLabel), &BuildGameLabel);
+  EffectTemplate::Register();
 }

@@ -21,6 +21,7 @@
 #include "platform/services/Log.h"
 #include "platform/ui/Text.h"
 #include "presentation/AffixDes.h"
+#include "presentation/GameLabel.h"
 #include "presentation/PausableBoard.h"
 #include "presentation/RemindBoard.h"
 
@@ -198,6 +199,16 @@ void UIManager::ClearPopUpwindow() {
   if (wf::GameObject* tooltip = wf::GameObject::FindWithTag(kAffixDesTag)) affixDesPool.Put(tooltip);
 }
 
+PopUpView* UIManager::FindOpenView(View view) const {
+  if (popupWindowParent == nullptr) return nullptr;
+  for (wf::GameObject* child : popupWindowParent->GetChildren()) {
+    if (!child->IsActiveSelf()) continue;
+    PopUpView* found = child->GetComponent<PopUpView>();
+    if (found != nullptr && found->viewName == view && found->IsOpen()) return found;
+  }
+  return nullptr;
+}
+
 wf::GameObject* UIManager::TakeWidget(GameObjPool& pool, std::string_view pfb, wf::GameObject* parent) {
   if (pool.Size() > 0) return pool.Get(parent);
   return wf::TemplateRegistry::Instance().Build(pfb, parent);
@@ -293,4 +304,18 @@ wf::GameObject* UIManager::CreateAffixDes(std::string_view str, wf::Vec2 screenP
   const float y = p.y > layer.y * 0.5f - (box.y + kAffixDesOffset) ? p.y - lift : p.y + lift;
   tooltip->GetTransform()->SetLocalPosition({x, y, 0.0f});
   return tooltip;
+}
+
+GameLabel* UIManager::CreateLabel(std::string_view content, wf::Vec3 pos, GameLabelType type) {
+  wf::GameObject* object = TakeWidget(labelPool, labelPfb, gameInfoParent);
+  if (object == nullptr) return nullptr;
+  object->SetAsLastSibling();
+  GameLabel* label = object->GetComponent<GameLabel>();
+  if (label == nullptr) {
+    wf::Log::Error("Template " + labelPfb + " makes no GameLabel");
+    labelPool.Put(object);
+    return nullptr;
+  }
+  label->Init(content, pos, type);
+  return label;
 }

@@ -18,6 +18,7 @@
 #include "platform/event/Event.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
+#include "presentation/GameLabelType.h"
 #include "presentation/GameObjPool.h"
 #include "presentation/PopUpView.h"
 #include "presentation/View.h"
@@ -26,6 +27,8 @@ namespace wf {
 class GameObject;
 class Image;
 }  // namespace wf
+
+class GameLabel;
 
 class UIManager : public wf::Component {
  public:
@@ -82,6 +85,8 @@ class UIManager : public wf::Component {
 
   // The opened view, or nullptr (after the toast "找不到UI") when the view has no template yet.
   PopUpView* CreatePopupView(View view, const ViewArgs& args = {});
+  // The open view of this kind on the pop-up layer, or nullptr.
+  PopUpView* FindOpenView(View view) const;
   // Opens a view from its pool or a new copy of its template under parent: local position
   // zero, then BindEvent, Init(args) and the layer update. nullptr when the template makes no
   // PopUpView.
@@ -114,6 +119,11 @@ class UIManager : public wf::Component {
   // The text with its glossary appended: for each distinct buff_N in order of first
   // appearance, a rule, buffName[N], "：" and buffDes[N].
   static std::string AffixDesText(std::string_view str);
+
+  // A floating label over pos (world units, see EffectSpace) in the info layer, from labelPool
+  // or a new copy of labelPfb, initialised at once (GameLabel::Init) so it takes the outline
+  // colour the latest conversion set. nullptr when the template is unknown.
+  GameLabel* CreateLabel(std::string_view content, wf::Vec3 pos, GameLabelType type);
 
   // The factories' pattern: an object from pool under parent when the pool has one, else a new
   // copy of the template there; nullptr when the template is unknown.

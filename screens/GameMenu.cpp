@@ -83,6 +83,8 @@ void GameMenu::ButtonsShow() {
   }
 }
 
+bool GameMenu::ButtonsActive() const { return buttons->IsActiveSelf(); }
+
 void GameMenu::ButtonsHide() {
   for (wf::GameObject* child : buttons->GetChildren()) {
     wf::TweenManager::Instance().Kill(child);

@@ -4,6 +4,7 @@
 // this version; an older one is discarded on opening), and opens the settings, the leaderboard,
 // the equipment manual and the store page. Its buttons grow in one after another as it opens.
 #include "platform/loop/Routine.h"
+#include "presentation/MenuButtons.h"
 #include "presentation/PopUpView.h"
 
 namespace wf {
@@ -12,7 +13,7 @@ class Image;
 class Text;
 }  // namespace wf
 
-class GameMenu : public PopUpView {
+class GameMenu : public PopUpView, public MenuButtons {
  public:
   static constexpr float kButtonScale = 0.8f;
   static constexpr float kButtonGrowTime = 0.2f;
@@ -40,8 +41,9 @@ class GameMenu : public PopUpView {
   void OpenCardManual();
   // The recommended game's store page (the setting storePage) in the system browser.
   void Recommendation();
-  void ButtonsShow();
-  void ButtonsHide();
+  void ButtonsShow() override;
+  void ButtonsHide() override;
+  bool ButtonsActive() const override;
 
   // The open main menu, or nullptr.
   static GameMenu* Open();

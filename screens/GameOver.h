@@ -10,13 +10,14 @@
 #include "platform/loop/Routine.h"
 #include "platform/storage/Json.h"
 #include "presentation/PopUpView.h"
+#include "presentation/RunEndScreen.h"
 
 namespace wf {
 class GameObject;
 class Text;
 }  // namespace wf
 
-class GameOver : public PopUpView {
+class GameOver : public PopUpView, public RunEndScreen {
  public:
   wf::GameObject* defeatTitle = nullptr;
   wf::GameObject* victoryTitle = nullptr;
@@ -50,7 +51,9 @@ class GameOver : public PopUpView {
   static int GetGem(int day, float gameTime, int oneDayLength);
 
   void BackStartMenu();
-  void StartEndlessChallenge();
+  void StartEndlessChallenge() override;
+  int RunGems() const override { return GetGem(); }
+  wf::Text* EndlessLabel() const override { return startEndlessClg; }
   // Opens the nickname screen (with a toast) when no nickname is stored; otherwise sends the
   // score of the endless run.
   void UploadRankScore();

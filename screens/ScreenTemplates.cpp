@@ -113,6 +113,17 @@ wf::GameObject* BuildGameMenu(wf::GameObject* parent) {
   OnClick(IconButton(icons, "CardManual", {0.0f, 0.0f}, "UI/Icon_Cards.png"), menu, &GameMenu::OpenCardManual);
   OnClick(IconButton(icons, "Recommendation", {170.0f, 0.0f}, "UI/Icon_Shop.png"), menu, &GameMenu::Recommendation);
 
+  // The advert for gems in the upper right corner, the day's advert quest under it; both
+  // hidden until the advert services say otherwise.
+  wf::GameObject* advert = UITheme::Node(root, "AdGems", {700.0f, 400.0f}, {340.0f, 200.0f});
+  wf::Button* gems = UITheme::MakeButton(advert, "Button", {0.0f, 30.0f}, {300.0f, 96.0f}, UITheme::Gold, UITheme::Ink);
+  Caption(gems)->SetFontSize(40.0f);
+  gems->GetGameObject()->SetActive(false);
+  wf::Text* quest = UITheme::Label(advert, "Quest", "", {0.0f, -60.0f}, {520.0f, 60.0f}, 28.0f, UITheme::Cream);
+  quest->GetGameObject()->SetActive(false);
+  if (ScreenTemplates::advertQuest) ScreenTemplates::advertQuest(quest);
+  if (ScreenTemplates::advertButton) ScreenTemplates::advertButton(advert, gems, 0);
+
   menu->versionTx = UITheme::Label(root, "Version", "", {820.0f, -510.0f}, {240.0f, 40.0f}, 24.0f, UITheme::Muted,
                                    wf::HorizontalAlignment::Right);
   return root;
@@ -158,6 +169,11 @@ wf::GameObject* BuildGameOver(wf::GameObject* parent) {
   over->day = InfoRow(over->panel, "Day", 170.0f, over->dayNum, UITheme::Cream);
   over->rewardBd = UITheme::Node(over->panel, "RewardBoard", {0.0f, 80.0f}, {560.0f, 80.0f});
   over->reward = InfoRow(over->rewardBd, "Reward", 0.0f, over->gemTx, kGem);
+  // Three times the run's gems for an advert, beside the gems earned.
+  wf::Button* triple = UITheme::MakeButton(over->rewardBd, "TripleGem", {400.0f, 0.0f}, {150.0f, 72.0f}, UITheme::Gold,
+                                           UITheme::Ink);
+  triple->GetGameObject()->SetActive(false);
+  if (ScreenTemplates::advertButton) ScreenTemplates::advertButton(over->rewardBd, triple, 2);
 
   const wf::Vec2 wide{420.0f, 84.0f};
   wf::Button* endless = UITheme::MakeButton(over->panel, "EndlessChallenge", {0.0f, -30.0f}, wide, UITheme::Gold, UITheme::Ink);
@@ -168,7 +184,11 @@ wf::GameObject* BuildGameOver(wf::GameObject* parent) {
   over->startEndlessClg = Caption(endless);
   over->uploadScore = Caption(upload);
   over->backText = Caption(back);
-  OnClick(endless, over, &GameOver::StartEndlessChallenge);
+  if (ScreenTemplates::advertButton) {
+    ScreenTemplates::advertButton(over->endlessClgBt, endless, 1);
+  } else {
+    OnClick(endless, over, &GameOver::StartEndlessChallenge);
+  }
   OnClick(upload, over, &GameOver::UploadRankScore);
   OnClick(back, over, &GameOver::BackStartMenu);
   return root;

@@ -3,52 +3,72 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
-#include <stdexcept>
+#include <limits>
 
 #include "platform/storage/Json.h"
+#include "platform/storage/JsonReadError.h"
+#include "platform/storage/JsonReader.h"
 #include "server/CloudDatabase.h"
 
 namespace {
-
-// A request that is not its function's record; the message names the field.
-class BadRequest : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 wf::Json ParseObject(const std::string& body) {
   wf::Json doc;
   try {
     doc = wf::Json::parse(body);
   } catch (const wf::Json::exception&) {
-    throw BadRequest("the body is not JSON");
+    throw wf::JsonReadError("request", {}, "the body is not JSON");
   }
-  if (!doc.is_object()) throw BadRequest("the body is not a JSON object");
+  wf::JsonReader::RequireObject(doc, "request");
   return doc;
 }
 
-std::string Text(const wf::Json& doc, const char* key, std::size_t minBytes, std::size_t maxBytes) {
-  const auto it = doc.find(key);
-  if (it == doc.end()) throw BadRequest(std::string("\"") + key + "\" is missing");
-  if (!it->is_string()) throw BadRequest(std::string("\"") + key + "\" is not a text");
-  std::string value = it->get<std::string>();
-  if (value.size() < minBytes || value.size() > maxBytes) {
-    throw BadRequest(std::string("\"") + key + "\" must be " + std::to_string(minBytes) + " to " +
-                     std::to_string(maxBytes) + " bytes long");
-  }
-  return value;
+// The request records. Every key is required: a record the game sends always has them all.
+struct ScoreUpload {
+  std::string id;
+  int score = 0;
+  std::string nickname;
+  int version = 0;
+};
+
+struct CodeRequest {
+  std::string code;
+  std::string userId;
+};
+
+// A key every record the game sends has; then read through the typed reader.
+template <typename T, typename... Range>
+void Required(const wf::Json& doc, std::string_view record, const char* key, T& out, Range... range) {
+  if (!doc.contains(key)) throw wf::JsonReadError(std::string(record), key, "is missing");
+  wf::JsonReader::Field(doc, record, key, out, range...);
 }
 
-int Integer(const wf::Json& doc, const char* key, std::int64_t min, std::int64_t max) {
-  const auto it = doc.find(key);
-  if (it == doc.end()) throw BadRequest(std::string("\"") + key + "\" is missing");
-  if (!it->is_number_integer()) throw BadRequest(std::string("\"") + key + "\" is not an integer");
-  const bool tooLarge = it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(max);
-  const std::int64_t value = tooLarge ? max : it->get<std::int64_t>();
-  if (tooLarge || value < min || value > max) {
-    throw BadRequest(std::string("\"") + key + "\" must be from " + std::to_string(min) + " to " + std::to_string(max));
+void Length(std::string_view record, const char* key, const std::string& value, std::size_t maxBytes) {
+  if (value.empty() || value.size() > maxBytes) {
+    throw wf::JsonReadError(std::string(record), key, "must be 1 to " + std::to_string(maxBytes) + " bytes long");
   }
-  return static_cast<int>(value);
+}
+
+ScoreUpload ReadScoreUpload(const wf::Json& doc) {
+  constexpr std::string_view kRecord = "ScoreUpload";
+  ScoreUpload upload;
+  Required(doc, kRecord, "id", upload.id);
+  Length(kRecord, "id", upload.id, CloudFunctions::kMaxIdBytes);
+  Required(doc, kRecord, "score", upload.score, 1, CloudFunctions::kMaxScore);
+  Required(doc, kRecord, "nickname", upload.nickname);
+  Length(kRecord, "nickname", upload.nickname, CloudFunctions::kMaxNicknameBytes);
+  Required(doc, kRecord, "version", upload.version, 0, std::numeric_limits<int>::max());
+  return upload;
+}
+
+CodeRequest ReadCodeRequest(const wf::Json& doc) {
+  constexpr std::string_view kRecord = "CodeRequest";
+  CodeRequest request;
+  Required(doc, kRecord, "code", request.code);
+  Length(kRecord, "code", request.code, CloudFunctions::kMaxCodeBytes);
+  Required(doc, kRecord, "userId", request.userId);
+  Length(kRecord, "userId", request.userId, CloudFunctions::kMaxIdBytes);
+  return request;
 }
 
 std::string Refusal(std::string_view message) {
@@ -86,7 +106,8 @@ CloudAnswer CloudFunctions::Call(std::string_view function, std::string_view bod
     if (function == kSetScore) return {200, SetScore(doc)};
     if (function == kRedeem) return {200, Redeem(doc)};
     return {200, Confirm(doc)};
-  } catch (const BadRequest& e) {
+  } catch (const wf::JsonReadError& e) {
+    // A body that is not its function's record; the message names the field.
     return {400, Refusal(std::string("bad request: ") + e.what())};
   } catch (const std::exception&) {
     return {500, Refusal("the server could not store the request")};
@@ -114,18 +135,14 @@ std::string CloudFunctions::GetScore() {
 }
 
 std::string CloudFunctions::SetScore(const wf::Json& doc) {
-  const std::string id = Text(doc, "id", 1, kMaxIdBytes);
-  const int score = Integer(doc, "score", 1, kMaxScore);
-  const std::string nickname = Text(doc, "nickname", 1, kMaxNicknameBytes);
-  const int version = Integer(doc, "version", 0, 2147483647);
-  database_.UpsertScore(id, score, nickname, version, clock_());
+  const ScoreUpload upload = ReadScoreUpload(doc);
+  database_.UpsertScore(upload.id, upload.score, upload.nickname, upload.version, clock_());
   return Done();
 }
 
 std::string CloudFunctions::Redeem(const wf::Json& doc) {
-  const std::string code = Text(doc, "code", 1, kMaxCodeBytes);
-  const std::string userId = Text(doc, "userId", 1, kMaxIdBytes);
-  const Redemption redemption = database_.Redeem(code, userId, clock_());
+  const CodeRequest request = ReadCodeRequest(doc);
+  const Redemption redemption = database_.Redeem(request.code, request.userId, clock_());
   if (redemption.outcome == RedeemOutcome::UnknownCode) return Refusal(kUnknownCode);
   if (redemption.outcome == RedeemOutcome::AlreadyRedeemed) return Refusal(kAlreadyRedeemed);
   wf::Json data = wf::Json::object();
@@ -140,8 +157,7 @@ std::string CloudFunctions::Redeem(const wf::Json& doc) {
 }
 
 std::string CloudFunctions::Confirm(const wf::Json& doc) {
-  const std::string code = Text(doc, "code", 1, kMaxCodeBytes);
-  const std::string userId = Text(doc, "userId", 1, kMaxIdBytes);
-  if (!database_.Confirm(code, userId, clock_())) return Refusal("no redemption of this code by this user");
+  const CodeRequest request = ReadCodeRequest(doc);
+  if (!database_.Confirm(request.code, request.userId, clock_())) return Refusal("no redemption of this code by this user");
   return Done();
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "platform/loop/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Transform.h"
-#include "platform/services/Random.h"
 
 namespace wf {
 namespace {
@@ -16,7 +16,22 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr float kGravity = 9.81f;
 
-float Pick(const FloatRange& range) { return range.min == range.max ? range.min : Random::Range(range.min, range.max); }
+// A fixed start: effects look the same from run to run, and tests can rely on it.
+constexpr std::uint32_t kParticleSeed = 0x5eed'fa11u;
+
+std::mt19937& ParticleGenerator() {
+  static std::mt19937 generator(kParticleSeed);
+  return generator;
+}
+
+// Uniform in [lo, hi], both ends included.
+float DrawUniform(float lo, float hi) {
+  if (lo > hi) std::swap(lo, hi);
+  const float unit = std::generate_canonical<float, 24>(ParticleGenerator());
+  return std::min(lo + (hi - lo) * unit, hi);
+}
+
+float Pick(const FloatRange& range) { return range.min == range.max ? range.min : DrawUniform(range.min, range.max); }
 
 const std::shared_ptr<Texture>& DefaultParticleTexture() {
   static const std::shared_ptr<Texture> texture = Texture::SoftCircle(32);
@@ -24,6 +39,8 @@ const std::shared_ptr<Texture>& DefaultParticleTexture() {
 }
 
 }  // namespace
+
+void ParticleSystem::SeedParticleRandom(std::uint32_t seed) { ParticleGenerator().seed(seed); }
 
 void ParticleSystem::Play() {
   particles.clear();
@@ -61,13 +78,13 @@ void ParticleSystem::Spawn() {
 
   Vec2 offset, direction;
   if (shape == ParticleShape::Circle) {
-    const float theta = Random::Range(0.0f, 360.0f) * kDegToRad;
-    const float r = radius * std::sqrt(Random::Value());
+    const float theta = DrawUniform(0.0f, 360.0f) * kDegToRad;
+    const float r = radius * std::sqrt(DrawUniform(0.0f, 1.0f));
     direction = {std::cos(theta), std::sin(theta)};
     offset = direction * r;
   } else {
-    const float across = Random::Range(-radius, radius);
-    const float heading = (90.0f + rotation + Random::Range(-angle, angle)) * kDegToRad;
+    const float across = DrawUniform(-radius, radius);
+    const float heading = (90.0f + rotation + DrawUniform(-angle, angle)) * kDegToRad;
     const float rr = rotation * kDegToRad;
     offset = Vec2(std::cos(rr), std::sin(rr)) * across;
     direction = {std::cos(heading), std::sin(heading)};

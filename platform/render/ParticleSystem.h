@@ -2,7 +2,9 @@
 // A particle effect simulated in world space: particles leave the emitter's current position and
 // keep moving on their own when the emitter moves. Emission by rate and bursts over a duration
 // that may loop; each particle gets a lifetime, speed, size, rotation and colour drawn between two
-// constants (wf::Random), and its size and colour change linearly over its life. Game code may
+// constants, and its size and colour change linearly over its life. Those draws come from the
+// particles' own generator, never from wf::Random, so how many particles a frame makes (which
+// depends on the frame time and on what is shown) never shifts the game's random sequence. Game code may
 // read and rewrite the live particles (GetParticles / SetParticles).
 //
 // The system is advanced in Update by the frame time (or by Simulate). It stops emitting after
@@ -127,6 +129,9 @@ class ParticleSystem : public WorldRenderer {
   // Replaces the live particles (at most maxParticles are kept). Particles whose remaining
   // lifetime is 0 or less die at the next step.
   void SetParticles(std::span<const Particle> values);
+
+  // Restarts the particles' generator (shared by every system, main thread only) at seed.
+  static void SeedParticleRandom(std::uint32_t seed);
 
   // Advances the simulation by dt seconds (Update calls it with the frame time).
   void Simulate(float dt);

@@ -24,6 +24,13 @@ class Settings {
   static constexpr std::string_view kAdRewardedSlotId = "adRewardedSlotId";
   static constexpr std::string_view kPlatformClientId = "platformClientId";
   static constexpr std::string_view kPlatformClientToken = "platformClientToken";
+  // What the local game platform and advertising network do, for playing without them and for tests.
+  static constexpr std::string_view kPlatformSignIn = "platformSignIn";
+  static constexpr std::string_view kPlatformAccountName = "platformAccountName";
+  static constexpr std::string_view kPlatformComplianceCode = "platformComplianceCode";
+  static constexpr std::string_view kAdLoad = "adLoad";
+  static constexpr std::string_view kAdReward = "adReward";
+  static constexpr std::string_view kAdSeconds = "adSeconds";
   static constexpr std::string_view kDevelopmentMode = "developmentMode";
 
   // A string value; numbers and booleans give their JSON text; anything else the default.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,15 +40,22 @@ TEST_F(CloudFunctionCallerTest, BodiesAreTheDictionaryInOrderOrAnEmptyObject) {
   caller->CallFunc("Ordered", {}, param);
   ASSERT_TRUE(SettleCalls());
 
-  // The two exchanges run side by side, so the server may see them in either order.
-  auto requests = fake->Requests();
-  ASSERT_EQ(requests.size(), 2u);
-  std::sort(requests.begin(), requests.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
-  EXPECT_EQ(requests[0].path, "/Ordered");
-  EXPECT_EQ(requests[0].body, "{\"userId\":\"u-1\",\"code\":\"码\",\"amount\":7}");
-  EXPECT_EQ(requests[1].path, "/lowcode-datasource");
-  EXPECT_EQ(requests[1].body, "{}");
-  EXPECT_EQ(requests[1].contentType, "application/json");
+  const auto requests = fake->Requests(true);
+  int times = 0;
+  int ordered = 0;
+  for (const auto& request : requests) {
+    EXPECT_EQ(request.contentType, "application/json");
+    if (request.path == "/lowcode-datasource") {
+      ++times;
+      EXPECT_EQ(request.body, "{}");
+    } else {
+      ++ordered;
+      EXPECT_EQ(request.path, "/Ordered");
+      EXPECT_EQ(request.body, "{\"userId\":\"u-1\",\"code\":\"码\",\"amount\":7}");
+    }
+  }
+  EXPECT_GE(times, 1);
+  EXPECT_EQ(ordered, 1);
   EXPECT_TRUE(time.called);
   EXPECT_TRUE(time.success);
   EXPECT_EQ(time.text, "{}");
@@ -97,13 +103,16 @@ TEST_F(CloudFunctionCallerTest, FailuresToastTheReasonAndCallBackWithoutText) {
 
 TEST_F(CloudFunctionCallerTest, AnUnreachableServerToastsTheTransfersDescription) {
   StartGame("http://127.0.0.1:9/");
+  // The main menu's own request for the server time has failed in the same way.
+  const std::vector<std::string> failed{"Error: Couldn't connect to server"};
+  EXPECT_EQ(ToastTexts(), failed);
   CloudFunctionCaller* caller = CloudFunctionCaller::Find();
   Outcome reward;
   caller->CallFunc("GetRewardByCode_WF", Record(reward));
   ASSERT_TRUE(SettleCalls());
   EXPECT_TRUE(reward.called);
   EXPECT_FALSE(reward.success);
-  EXPECT_EQ(ToastTexts(), std::vector<std::string>{"Error: Couldn't connect to server"});
+  EXPECT_EQ(ToastTexts(), (std::vector<std::string>{failed[0], failed[0]}));
 }
 
 }  // namespace

@@ -41,9 +41,18 @@ void FakeCloud::Answer(const std::string& function, int status, std::string body
   answers[function] = {status, std::move(body)};
 }
 
-std::vector<FakeCloud::Request> FakeCloud::Requests() {
+void FakeCloud::Clear() {
   std::lock_guard lock(mutex);
-  return requests;
+  requests.clear();
+}
+
+std::vector<FakeCloud::Request> FakeCloud::Requests(bool withTime) {
+  std::lock_guard lock(mutex);
+  std::vector<Request> seen;
+  for (const Request& request : requests) {
+    if (withTime || request.path != "/lowcode-datasource") seen.push_back(request);
+  }
+  return seen;
 }
 
 void OnlineFixture::SetUp() {
@@ -52,7 +61,6 @@ void OnlineFixture::SetUp() {
 }
 
 void OnlineFixture::TearDown() {
-  unsetenv(Settings::EnvironmentName(Settings::kCloudUrl).c_str());
   HeadlessTest::TearDown();
   if (server) server->Stop();
   fake.reset();
@@ -64,6 +72,9 @@ void OnlineFixture::StartGame(const std::string& url) {
   ui = root->uIManager;
   ASSERT_TRUE(StepUntil([this] { return OpenView(View::GameMenu) != nullptr; }))
       << "the start-up did not reach the main menu";
+  // The main menu's advert button asks the server time as it opens; tests count what follows.
+  ASSERT_TRUE(SettleCalls());
+  if (fake) fake->Clear();
 }
 
 void OnlineFixture::StartWithServer() {
@@ -94,14 +105,7 @@ bool OnlineFixture::SettleCalls() {
   return StepUntil([caller] { return caller == nullptr || caller->Pending() == 0; });
 }
 
-PopUpView* OnlineFixture::OpenView(View view) const {
-  for (GameObject* child : ui->popupWindowParent->GetChildren()) {
-    if (!child->IsActiveSelf()) continue;
-    PopUpView* found = child->GetComponent<PopUpView>();
-    if (found != nullptr && found->viewName == view && found->IsOpen()) return found;
-  }
-  return nullptr;
-}
+PopUpView* OnlineFixture::OpenView(View view) const { return ui->FindOpenView(view); }
 
 std::vector<std::string> OnlineFixture::ToastTexts() const {
   std::vector<std::string> texts;

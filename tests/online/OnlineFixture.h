@@ -40,7 +40,10 @@ class FakeCloud {
   FakeCloud();
   ~FakeCloud();
   void Answer(const std::string& function, int status, std::string body);
-  std::vector<Request> Requests();
+  // The main menu's advert asks the server time whenever it shows, so the time requests are
+  // left out unless asked for.
+  std::vector<Request> Requests(bool withTime = false);
+  void Clear();
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
 
  private:

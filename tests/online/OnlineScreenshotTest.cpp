@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
+#include "online/AD_Button.h"
 #include "online/RankBoard.h"
 #include "online/RewardCode.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/Settings.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/InputField.h"
 #include "presentation/UIManager.h"
@@ -76,6 +79,23 @@ TEST_P(OnlineScreenshotTest, RewardCode) {
   view->mask->SetActive(true);
   StepFrames(2);
   Shoot("rewardcode_waiting");
+}
+
+TEST_P(OnlineScreenshotTest, MenuAdvert) {
+  ui->CreatePopupView(View::GameMenu);
+  AdvanceSeconds(1.5f);
+  Shoot("menu_advert");
+}
+
+TEST_P(OnlineScreenshotTest, RewardedVideo) {
+  setenv(Settings::EnvironmentName(Settings::kAdSeconds).c_str(), "15", 1);
+  ui->CreatePopupView(View::GameMenu);
+  AdvanceSeconds(1.5f);
+  auto* advert = ui->FindOpenView(View::GameMenu)->GetGameObject()->FindChild("AdGems")->GetComponent<AD_Button>();
+  advert->WatchAD_GameMenu();
+  AdvanceSeconds(2.2f);
+  Shoot("rewarded_video");
+  unsetenv(Settings::EnvironmentName(Settings::kAdSeconds).c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OnlineScreenshotTest, ::testing::Values(0, 1),

@@ -71,7 +71,7 @@ TEST_F(CloudServerTest, FunctionsAnswerAtTheirNamesOverHttp) {
   auto bad = client.Post("/SetScore_Wrenfold", "{\"id\":1}", "application/json");
   ASSERT_TRUE(bad);
   EXPECT_EQ(bad->status, 400);
-  EXPECT_EQ(wf::Json::parse(bad->body)["message"], "bad request: \"id\" is not a text");
+  EXPECT_EQ(wf::Json::parse(bad->body)["message"], "bad request: ScoreUpload.id: expected a text, found 1");
 
   auto unknown = client.Post("/nothing", "{}", "application/json");
   ASSERT_TRUE(unknown);

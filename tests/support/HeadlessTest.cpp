@@ -9,11 +9,13 @@
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
+#include "platform/services/Settings.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/EventSystem.h"
@@ -37,6 +39,7 @@ void HeadlessTest::SetUp() {
   EventSystem::Instance().Reset();
   AudioSystem::Instance().SetBackend(std::make_unique<SilentAudioBackend>());
   Random::Seed(kSeed);
+  ParticleSystem::SeedParticleRandom(kSeed);
 
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string folder = std::string("wrenfold_") + info->test_suite_name() + "_" + info->name();
@@ -47,6 +50,8 @@ void HeadlessTest::SetUp() {
   Paths::EnsureFolder(dataFolder);
   Paths::SetAssetsFolder(std::filesystem::path(WF_SOURCE_DIR) / "assets");
   Prefs::Load(Paths::PrefsFile());
+  // No test reaches a cloud server it did not start itself (port 9 refuses at once).
+  setenv(Settings::EnvironmentName(Settings::kCloudUrl).c_str(), "http://127.0.0.1:9/", 1);
 
   logged.clear();
   Log::SetStderrEnabled(false);

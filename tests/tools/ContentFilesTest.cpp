@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/IconPath.h"
+#include "tools/content-check/EnumSizes.h"
 #include "tests/tools/ContentFixture.h"
 #include "tools/content-check/AssetRules.h"
 
@@ -48,6 +49,17 @@ class ContentFilesTest : public ::testing::Test {
     sprite(IconPath::fetterIcon, 1);
     sprite(IconPath::flagIcon, 1);
     sprite(IconPath::sceneObj, 1);
+    assets.push_back({{"key", "VFX/Glow.png"}, {"type", "sprite"}, {"file", "sprites/VFX/Glow.png"}});
+    Write("sprites/VFX/Glow.png", "png");
+    for (int type = 0; type < EnumSizes::vfxType; ++type) {
+      const std::string file = "vfx/" + std::to_string(type) + ".json";
+      assets.push_back({{"key", "VFX/" + std::to_string(type)},
+                        {"type", "template"},
+                        {"template", "VFX/Effect"},
+                        {"file", file},
+                        {"labels", {"VFX"}}});
+      Write(file, EffectData(type).dump());
+    }
     int n = 0;
     for (const std::string& key : AssetRules::SoundKeys()) {
       const std::string file = "sounds/" + std::to_string(n++) + ".wav";
@@ -55,6 +67,14 @@ class ContentFilesTest : public ::testing::Test {
       Write(file, "wav");
     }
     return {{"assets", assets}};
+  }
+
+  // An effect of the type with every part the code may drive.
+  static wf::Json EffectData(int type) {
+    return {{"particleCallBack", {{"vfxType", type}}},
+            {"systems", {{{"name", "Icon"}, {"texture", "VFX/Glow.png"}}}},
+            {"particleRenderer", "Icon"},
+            {"line", wf::Json::object()}};
   }
 
   ViolationList Load() {
@@ -113,4 +133,49 @@ TEST_F(ContentFilesTest, AssetFaultsNameTheKey) {
   EXPECT_TRUE(ContentFixture::Has(found, "catalog.json", "repeats the key \"Sound/Glug.mp3\""));
   EXPECT_TRUE(ContentFixture::Has(found, "Fetter/Fetter_0.png", "its file sprites/none.png is missing"));
   EXPECT_TRUE(ContentFixture::Has(found, "lang/en.json", "not valid JSON"));
+}
+
+TEST_F(ContentFilesTest, EffectFaultsNameTheTemplate) {
+  wf::Json catalog = WriteComplete();
+  wf::Json& assets = catalog["assets"];
+  for (std::size_t i = 0; i < assets.size(); ++i) {
+    if (assets[i]["key"] == "VFX/5") {
+      assets.erase(i);
+      break;
+    }
+  }
+  for (wf::Json& entry : assets) {
+    if (entry["key"] == "VFX/8") entry["template"] = "VFX/Slash";
+    if (entry["key"] == "VFX/9") entry.erase("file");
+  }
+  Write("catalog.json", catalog.dump());
+  wf::Json noIcon = EffectData(7);
+  noIcon["particleRenderer"] = "Arrows";
+  Write("vfx/7.json", noIcon.dump());
+  wf::Json noLine = EffectData(10);
+  noLine.erase("line");
+  noLine["sprites"] = {{{"texture", "VFX/Beam.png"}}};
+  Write("vfx/10.json", noLine.dump());
+  Write("vfx/3.json", EffectData(2).dump());
+  Write("vfx/4.json", wf::Json{{"systems", wf::Json::array()}}.dump());
+  Write("vfx/6.json", EffectData(31).dump());
+
+  const ViolationList found = Load();
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"catalog.json", "no effect template of VFXType 5: the game would show \"找不到VFX\" instead"},
+      {"VFX/8", "built by \"VFX/Effect\", not \"VFX/Slash\""},
+      {"VFX/9", "needs a data file"},
+      {"VFX/7", "particleRenderer must name one of its systems"},
+      {"VFX/10", "needs its \"line\""},
+      {"VFX/10: sprites[0].texture", "VFX/Beam.png is no sprite of the catalog"},
+      {"VFX/3", "a second template of VFXType 2 (after VFX/2)"},
+      {"VFX/4", "names no particleCallBack.vfxType"},
+      {"VFX/6", "VFXType 31 is none the game shows"},
+  };
+  for (const auto& [where, words] : expected) {
+    EXPECT_TRUE(ContentFixture::Has(found, where, words)) << where << ": " << words << "\n" << ContentFixture::Dump(found);
+  }
+  // Besides the fixture's size fault, types 3, 4, 6 and 9 have no template: theirs name another
+  // type or none.
+  EXPECT_EQ(found.Size(), expected.size() + 1 + 4) << ContentFixture::Dump(found);
 }

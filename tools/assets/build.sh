@@ -14,6 +14,7 @@ node sounds.js
 node -e "const s = require('./sounds'); process.stdout.write(JSON.stringify({ assets: s.listing() }, null, 1) + '\n');" \
   > "$root/tools/catalog/parts/20-sounds.json"
 node sprites.js
+node effects.js
 node music.js
 python3 "$root/tools/catalog/merge.py"
 echo "assets: done ($(du -sh "$root/assets/sprites" | cut -f1) of pictures, $(du -sh "$root/assets/sounds" | cut -f1) of sound)"

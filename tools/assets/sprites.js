@@ -13,7 +13,7 @@ const workDir = path.join(__dirname, '.work', 'sprites');
 const fragment = path.join(root, 'tools', 'catalog', 'parts', '50-sprites.json');
 
 function allSprites() {
-  return [...require('./ui').sprites, ...require('./content').sprites];
+  return [...require('./ui').sprites, ...require('./content').sprites, ...require('./effects').sprites];
 }
 
 function listing(sprites) {

@@ -1,6 +1,7 @@
 #include "tools/content-check/Checker.h"
 
 #include "tools/content-check/AssetRules.h"
+#include "tools/content-check/EffectRules.h"
 #include "tools/content-check/LanguageRules.h"
 #include "tools/content-check/LayoutRules.h"
 #include "tools/content-check/RecipeRules.h"
@@ -19,4 +20,5 @@ void Checker::Run(ViolationList& out) const {
   LanguageRules::Check(content, out);
   TextRules::Check(content, out);
   AssetRules::Check(content, out);
+  EffectRules::Check(content, out);
 }

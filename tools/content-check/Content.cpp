@@ -70,6 +70,14 @@ Content Content::Load(const std::filesystem::path& folder, ViolationList& out) {
     out.Add(std::string(langFolder),
             "no language pack: no .json file under lang/ and none labelled \"Language\" in the catalog");
   }
+
+  if (content.catalog) {
+    for (const wf::AssetEntry& entry : content.catalog->FindByLabel(effectLabel)) {
+      const std::optional<std::string> text =
+          entry.file.empty() ? std::nullopt : ReadFile(content.catalog->Resolve(entry));
+      content.ReadEffect(entry, text, out);
+    }
+  }
   return content;
 }
 
@@ -111,4 +119,15 @@ void Content::ReadPack(std::string file, std::string_view text, ViolationList& o
     }
   }
   packs.push_back(std::move(pack));
+}
+
+void Content::ReadEffect(const wf::AssetEntry& entry, std::optional<std::string_view> text, ViolationList& out) {
+  Effect effect{entry.key, entry.file, std::nullopt};
+  if (text) {
+    effect.json = ParseJson(entry.key, *text, out);
+  } else if (entry.file.empty()) {
+    // A named file that is missing is reported with every other missing file.
+    out.Add(entry.key, "an effect template needs a data file: its look and its VFXType");
+  }
+  effects.push_back(std::move(effect));
 }

@@ -25,18 +25,29 @@ class Content {
     std::optional<Language> language;
   };
 
+  // An effect template's data file (a catalog entry labelled "VFX").
+  struct Effect {
+    std::string key;
+    std::string file;
+    // None when the file is missing or not JSON.
+    std::optional<wf::Json> json;
+  };
+
   static constexpr std::string_view configFile = "config/config.json";
   static constexpr std::string_view catalogFile = "catalog.json";
   static constexpr std::string_view langFolder = "lang";
   static constexpr std::string_view languageLabel = "Language";
+  static constexpr std::string_view effectLabel = "VFX";
 
-  // The assets folder: its catalog, its configuration and every pack under lang/ or labelled
-  // "Language" in the catalog.
+  // The assets folder: its catalog, its configuration, every pack under lang/ or labelled
+  // "Language" in the catalog, and the data of every effect template.
   static Content Load(const std::filesystem::path& folder, ViolationList& out);
 
   void ReadCatalog(std::string_view text, ViolationList& out);
   void ReadConfig(std::string_view text, ViolationList& out);
   void ReadPack(std::string file, std::string_view text, ViolationList& out);
+  // text: the entry's data file, none when it cannot be read.
+  void ReadEffect(const wf::AssetEntry& entry, std::optional<std::string_view> text, ViolationList& out);
 
   // The assets folder; files of catalog entries are resolved against it.
   std::filesystem::path folder;
@@ -45,5 +56,6 @@ class Content {
   // As the game reads it; none when it cannot.
   std::optional<ConfigManager> config;
   std::vector<Pack> packs;
+  std::vector<Effect> effects;
   std::optional<wf::AssetCatalog> catalog;
 };

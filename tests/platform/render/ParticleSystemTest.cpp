@@ -125,7 +125,7 @@ TEST_F(ParticleSystemTest, LiveParticlesCanBeReadMovedAndKilled) {
 
 TEST_F(ParticleSystemTest, SeededRunsRepeatAndShapesBoundTheStart) {
   auto run = [&](std::uint32_t seed, ParticleShape shape) {
-    Random::Seed(seed);
+    ParticleSystem::SeedParticleRandom(seed);
     auto* ps = GameObject::Create("Shape")->AddComponent<ParticleSystem>();
     ps->shape = shape;
     ps->radius = 2.0f;
@@ -157,6 +157,30 @@ TEST_F(ParticleSystemTest, SeededRunsRepeatAndShapesBoundTheStart) {
     const Vec2 dir = p.velocity.XY().Normalized();
     EXPECT_GE(dir.y, std::cos(10.0f * 3.14159265f / 180.0f) - 1e-4f);  // within 10 degrees of up
   }
+}
+
+TEST_F(ParticleSystemTest, ParticlesNeverDrawFromThePlatformGenerator) {
+  // However many particles a frame makes, the game's own sequence goes on unchanged.
+  auto platformDraws = [] {
+    std::vector<float> draws;
+    for (int i = 0; i < 4; ++i) draws.push_back(Random::Value());
+    return draws;
+  };
+  Random::Seed(99);
+  const std::vector<float> expected = platformDraws();
+
+  Random::Seed(99);
+  auto* ps = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+  ps->shape = ParticleShape::Circle;
+  ps->startSpeed = FloatRange(1.0f, 3.0f);
+  ps->startSize = FloatRange(0.5f, 1.0f);
+  ps->startLifetime = FloatRange(0.5f, 2.0f);
+  ps->startRotation = FloatRange(0.0f, 360.0f);
+  ps->rateOverTime = 500.0f;
+  ps->Emit(100);
+  Step(3);
+  ASSERT_GT(ps->GetParticleCount(), 100);
+  EXPECT_EQ(platformDraws(), expected);
 }
 
 TEST_F(ParticleSystemTest, MotionFollowsSpeedAndGravityInWorldSpace) {

@@ -1,0 +1,15 @@
+#pragma once
+// The game-over screen as the advert buttons see it.
+namespace wf {
+class Text;
+}
+
+class RunEndScreen {
+ public:
+  virtual ~RunEndScreen() = default;
+  // The gems the finished run paid.
+  virtual int RunGems() const = 0;
+  virtual void StartEndlessChallenge() = 0;
+  // The endless-mode button's caption.
+  virtual wf::Text* EndlessLabel() const = 0;
+};
