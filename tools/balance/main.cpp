@@ -11,44 +11,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "battle/ActorController.h"
-#include "battle/BattleBoard.h"
 #include "battle/BattleManager.h"
-#include "battle/BattleTemplates.h"
 #include "board/BoardBattles.h"
 #include "board/MainGame.h"
 #include "core/Card.h"
 #include "core/CharacterData.h"
 #include "core/ConfigManager.h"
 #include "core/GameManager.h"
-#include "core/Language.h"
-#include "core/LanguageManager.h"
 #include "core/SeedRandom.h"
-#include "platform/loop/Engine.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/TemplateRegistry.h"
-#include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "platform/storage/Paths.h"
-#include "platform/storage/Prefs.h"
-#include "presentation/GameObjPool.h"
-#include "presentation/PresentationTemplates.h"
-#include "presentation/SoundManager.h"
-#include "presentation/UIManager.h"
+#include "tools/battle-sim/HeadlessBattle.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kDays = 10;
-// Extra frames past the draw so that a battle that ends on the draw's frame is still counted.
-constexpr int kSpareFrames = 120;
 
 // Card ids of the configuration (tools/content-gen/ids.py).
 enum Id : int {
@@ -160,58 +141,6 @@ std::vector<Day> WithoutGear(std::vector<Day> road) {
   return road;
 }
 
-class NoBoard : public BattleBoard {
- public:
-  GameObjPool nodes;
-  BattleManager* battle = nullptr;
-
-  ActorController* GetActorByGuid(std::int64_t guid) const override {
-    return battle != nullptr ? battle->GetActorByGuid(guid) : nullptr;
-  }
-  wf::Vec2 CardAreaSize() const override { return {1860.0f, 880.0f}; }
-  void SetDefeatedEnemys(std::vector<int>) override {}
-  void ReturnBattleNode(wf::GameObject* node) override { nodes.Put(node); }
-  void Shaker() override {}
-};
-
-std::optional<std::string> ReadText(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  if (!file) return std::nullopt;
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-bool SetUpGame(const std::filesystem::path& assets, Language& english) {
-  wf::Engine::Instance().Reset();
-  wf::Log::SetStderrEnabled(false);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "wrenfold_balance";
-  std::filesystem::remove_all(folder);
-  wf::Paths::SetDataFolder(folder);
-  wf::Prefs::Load(folder / "prefs.json");
-
-  const std::optional<std::string> configText = ReadText(assets / "config/config.json");
-  const std::optional<std::string> langText = ReadText(assets / "lang/en.json");
-  if (!configText || !langText) return false;
-  std::optional<ConfigManager> config = ConfigManager::Parse(*configText);
-  std::string error;
-  std::optional<Language> pack = Language::FromJsonText(*langText, error);
-  if (!config || !pack) return false;
-  english = *pack;
-
-  wf::GameObject* rootObject = wf::GameObject::Create("GameManager");
-  auto* root = rootObject->AddComponent<GameManager>();
-  root->languageManager = rootObject->AddComponent<LanguageManager>();
-  root->soundManager = rootObject->AddComponent<SoundManager>();
-  root->configManager = std::make_unique<ConfigManager>(std::move(*config));
-  root->languageManager->AddLanguage(std::move(*pack));
-  root->uIManager = UIManager::CreateInScene();
-  wf::GameObject::Create("GameObjPool");
-  PresentationTemplates::Register();
-  BattleTemplates::Register();
-  return true;
-}
-
 std::shared_ptr<CharacterData> MakeCharacter(const Member& member, SeedRandom& seed) {
   auto data = std::make_shared<CharacterData>(member.card);
   if (member.form != member.card) {
@@ -300,41 +229,21 @@ std::string PartyText(const Language& english, const Day& day) {
   return text;
 }
 
-Fight RunFight(NoBoard& board, wf::GameObject* layer, const Day& day, int dayNumber, std::uint32_t seed) {
+Fight RunFight(HeadlessBattle& sim, const Day& day, int dayNumber, std::uint32_t seed) {
   wf::Random::Seed(seed);
   SeedRandom runSeed(seed);
-  wf::GameObject* node = board.nodes.Get(layer);
-  if (node == nullptr) node = wf::TemplateRegistry::Instance().Build(std::string(BattleTemplates::kBattleNode), layer);
-  BattleManager* battle = node->GetComponent<BattleManager>();
-  board.battle = battle;
-
   std::vector<std::shared_ptr<CharacterData>> party;
   for (const Member& member : day.party) party.push_back(MakeCharacter(member, runSeed));
   std::vector<BattleEntrant> entrants;
   for (const auto& data : party) entrants.push_back({data, {}});
   for (const auto& enemy : MakeWave(dayNumber)) entrants.push_back({enemy, {}});
 
+  const HeadlessBattle::Result result = sim.Fight(entrants, 1);
   Fight fight;
-  bool ended = false;
-  battle->Init(
-      entrants,
-      [&] {
-        ended = true;
-        fight.seconds = battle->battleTime;
-        battle->Recover();
-      },
-      [&](const std::vector<std::shared_ptr<CharacterData>>& dead) {
-        fight.won = std::none_of(dead.begin(), dead.end(), [](const auto& data) { return data->isMain; });
-      },
-      1);
-  const int limit = static_cast<int>(BattleManager::kDrawTime * 60.0f) + kSpareFrames;
-  for (int frames = 0; !ended && frames < limit; ++frames) wf::Engine::Instance().StepFrame(kFrame);
-  if (!ended) {
-    battle->Recover();
-    fight.seconds = BattleManager::kDrawTime;
-  }
-  fight.draw = !fight.won && fight.seconds >= BattleManager::kDrawTime;
-  board.battle = nullptr;
+  fight.seconds = result.battleTime;
+  fight.won = result.victory &&
+              std::none_of(result.dead.begin(), result.dead.end(), [](const auto& data) { return data->isMain; });
+  fight.draw = !result.victory && result.battleTime >= BattleManager::kDrawTime;
   if (fight.won) {
     int left = 0;
     int full = 0;
@@ -347,16 +256,15 @@ Fight RunFight(NoBoard& board, wf::GameObject* layer, const Day& day, int dayNum
   return fight;
 }
 
-std::vector<Result> RunRoad(NoBoard& board, wf::GameObject* layer, const Language& english,
-                            const std::vector<Day>& road, int seeds) {
+std::vector<Result> RunRoad(HeadlessBattle& sim, const std::vector<Day>& road, int seeds) {
   std::vector<Result> results;
   for (int d = 1; d <= kDays && d <= static_cast<int>(road.size()); ++d) {
     const Day& day = road[static_cast<std::size_t>(d - 1)];
     Result result;
-    result.party = PartyText(english, day);
-    result.enemies = WaveText(english, d);
+    result.party = PartyText(sim.English(), day);
+    result.enemies = WaveText(sim.English(), d);
     for (int s = 0; s < seeds; ++s) {
-      const Fight fight = RunFight(board, layer, day, d, static_cast<std::uint32_t>(d * 100003 + s));
+      const Fight fight = RunFight(sim, day, d, static_cast<std::uint32_t>(d * 100003 + s));
       ++result.fights;
       result.wins += fight.won ? 1 : 0;
       result.draws += fight.draw ? 1 : 0;
@@ -409,18 +317,14 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  Language english;
-  if (!SetUpGame(assets, english)) {
+  HeadlessBattle sim;
+  if (!sim.SetUp(assets)) {
     std::fprintf(stderr, "the configuration or the English pack under %s could not be read\n", assets.string().c_str());
     return 2;
   }
-  NoBoard board;
-  BattleBoard::instance = &board;
-  wf::GameObject* layer = wf::GameObject::Create("BattleParent");
-
   const std::vector<Day> road = MainRoad();
-  const std::vector<Result> main = RunRoad(board, layer, english, road, seeds);
-  const std::vector<Result> bare = RunRoad(board, layer, english, WithoutGear(road), seeds);
+  const std::vector<Result> main = RunRoad(sim, road, seeds);
+  const std::vector<Result> bare = RunRoad(sim, WithoutGear(road), seeds);
   std::printf("%d fights per day, day-end waves\n", seeds);
   PrintTable("Main road", main);
   PrintTable("Without equipment and skill books", bare);
@@ -453,7 +357,5 @@ int main(int argc, char** argv) {
   const double clockSeconds = static_cast<double>(kDays) * MainGame::kDayLength;
   std::printf("run length at speed 1: %.0f s of days + %.0f s of day-end battles = %.1f min\n", clockSeconds,
               battleSeconds, (clockSeconds + battleSeconds) / 60.0);
-  BattleBoard::instance = nullptr;
-  wf::Engine::Instance().Reset();
   return check && failures > 0 ? 1 : 0;
 }
