@@ -60,6 +60,9 @@ class QuestManagerTest : public OnlineFixture {
   // A new run on the board, with the given chain.
   void OpenBoard(std::vector<Quest> chain) {
     root->configManager->quests = std::move(chain);
+    OpenShippedBoard();
+  }
+  void OpenShippedBoard() {
     ui->CreatePopupView(View::MainGame, {std::vector<int>{}});
     board = MainGame::Instance;
     ASSERT_NE(board, nullptr);
@@ -87,6 +90,12 @@ class QuestManagerTest : public OnlineFixture {
   }
 
   int Count(int id) const { return static_cast<int>(board->FindCardByFunc([id](const CardData& d) { return d.id == id; }).size()); }
+
+  CardBase* Find(int id) const {
+    const std::vector<CardBase*> found = board->FindCardByFunc([id](const CardData& d) { return d.id == id; });
+    return found.empty() ? nullptr : found.front();
+  }
+  Vec2 At(const CardBase* card) const { return EventSystem::LocalToDesign(*card->GetGameObject(), {0.0f, 0.0f}); }
 
   void ClickClaim() { Click(EventSystem::LocalToDesign(*quests->Finish->GetGameObject(), {0.0f, 0.0f})); }
 
@@ -253,6 +262,44 @@ TEST_F(QuestManagerTest, AReopenedRunResumesAtItsQuestAndTestsAMetQuestAgain) {
   EXPECT_EQ(quests->Finish->GetText(), "");
   AdvanceSeconds(0.3f);
   EXPECT_TRUE(quests->isFinished);
+}
+
+TEST_F(QuestManagerTest, TheFirstQuestsOfTheGameAreMetAndClaimedByPlaying) {
+  OpenShippedBoard();
+  const std::vector<Quest>& chain = root->configManager->quests;
+  ASSERT_GE(chain.size(), 2u);
+  ASSERT_EQ(chain[0].type, 0);
+  ASSERT_EQ(chain[1].type, 2);
+  AdvanceSeconds(1.0f);
+  EXPECT_FALSE(quests->isFinished);
+
+  // The hero onto the forest the run opens with.
+  CardBase* hero = Find(chain[0].values[0]);
+  CardBase* field = Find(chain[0].values[1]);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(field, nullptr);
+  Drag(At(hero), At(field));
+  AdvanceSeconds(0.5f);
+  ASSERT_TRUE(quests->isFinished);
+  ClickClaim();
+  AdvanceSeconds(1.5f);
+  EXPECT_EQ(board->mainGameData.currQuestIdx, 1);
+  for (int reward : chain[0].rewards) EXPECT_NE(Find(reward), nullptr) << reward;
+
+  // The second asks for the hero on a card of a type the first quest's rewards bring.
+  CardBase* target = nullptr;
+  for (int reward : chain[0].rewards) {
+    CardBase* card = Find(reward);
+    if (card != nullptr && card->cData->type == chain[1].values[1]) target = card;
+  }
+  ASSERT_NE(target, nullptr);
+  Drag(At(Find(chain[1].values[0])), At(target));
+  AdvanceSeconds(0.5f);
+  ASSERT_TRUE(quests->isFinished);
+  ClickClaim();
+  AdvanceSeconds(1.5f);
+  EXPECT_EQ(board->mainGameData.currQuestIdx, 2);
+  for (int reward : chain[1].rewards) EXPECT_NE(Find(reward), nullptr) << reward;
 }
 
 }  // namespace
