@@ -180,6 +180,34 @@ TEST_F(BoardBattlesTest, TheMainCharactersDeathLosesTheRun) {
   EXPECT_EQ(Battles(), 0);
 }
 
+TEST_F(BoardBattlesTest, AWonWaveThatCostTheMainCharacterGivesItsLootAndLosesTheRun) {
+  CardBase* hero = Hero();
+  hero->GetCharacterData()->exp = 10;
+  Place(kCompanion, {300.0f, -200.0f});
+  board->SetDay(1);
+  board->GenerationEnemies(true, {0.0f, 0.0f, 0.0f}, nullptr);
+  board->SetDay(2);
+  Kill(hero);
+  KillEnemies(hero);
+  Fight();
+  Land();
+  EXPECT_EQ(Cards(kMaterial).size(), 1u) << "a won wave's loot, not the won run";
+  EXPECT_EQ(OverRecorder::opened, (std::vector<std::pair<float, int>>{{1.0f, 0}}));
+}
+
+TEST_F(BoardBattlesTest, WhileAPopUpIsOpenBattlesLeaveThePauseAlone) {
+  Hero();
+  ui->CreatePopupView(View::GameOver, {0.0f, 0});
+  ASSERT_GT(ui->popupWindowParent->GetChildCount(), 0);
+  board->SetIsPaused(false);
+  board->GenerationEnemies(false, {0.0f, 0.0f, 0.0f}, nullptr);
+  EXPECT_EQ(Battles(), 1);
+  EXPECT_FALSE(board->IsPaused());
+  board->SetIsPaused(true);
+  board->StopAllBattle();
+  EXPECT_TRUE(board->IsPaused());
+}
+
 TEST_F(BoardBattlesTest, ABattleRecipeFightsTheStackUntilItsCardIsPressed) {
   AddRecipe(By(kHero, Recipe(4, 1, {kEnemy})));
   const std::vector<CardBase*> s = Stack({kEnemy, kHero}, kTop);

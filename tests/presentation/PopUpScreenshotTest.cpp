@@ -2,16 +2,20 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Text.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "presentation/UIManager.h"
+#include "presentation/Warning.h"
 #include "tests/presentation/PopUpFixture.h"
 
 namespace wf::test {
@@ -67,6 +71,41 @@ TEST_P(PopUpScreenshotTest, DialogToastsAndTooltipDraw) {
   const Color confirm = frame->GetPixel(960 + 165 - 110, 540 + 146);
   EXPECT_GT(confirm.r, 0.8f);
   EXPECT_GT(confirm.g, 0.55f);
+
+  // Each part where it stands: the dialog's texts, the toasts one under the other, oldest on
+  // top, and the whole tooltip over the dialog.
+  auto* dialog = FindObject("Warning") != nullptr ? FindObject("Warning")->GetComponent<Warning>() : nullptr;
+  ASSERT_NE(dialog, nullptr);
+  const std::vector<GameObject*> toasts = Toasts();
+  ASSERT_EQ(toasts.size(), 3u);
+  GameObject* tooltip = GameObject::FindWithTag(UIManager::kAffixDesTag);
+  ASSERT_NE(tooltip, nullptr);
+  std::vector<GameObject*> parts{dialog->title->GetGameObject(), dialog->content->GetGameObject(),
+                                 dialog->determineTt->GetGameObject(), dialog->cancelTt->GetGameObject(), tooltip};
+  parts.insert(parts.end(), toasts.begin(), toasts.end());
+  const std::vector<std::optional<DrawnArea>> drawn = DrawnAreas(parts);
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(parts[i]->GetName());
+    EXPECT_TRUE(DrawnOver(drawn[i], DesignRect(*parts[i]), 4.0f, 0.1f));
+  }
+  ASSERT_TRUE(drawn[2] && drawn[3]);
+  EXPECT_GT(drawn[2]->box.Center().x, drawn[3]->box.Center().x) << "confirm stands right of cancel";
+  const Rect tip = DesignRect(*tooltip);
+  EXPECT_TRUE(DrawnOver(drawn[4], tip, 12.0f, 0.95f));
+  ASSERT_TRUE(drawn[4]);
+  EXPECT_GT(drawn[4]->pixels, 0.9f * tip.width * tip.height) << "part of the tooltip is hidden";
+  EXPECT_TRUE(Rect(-960, -540, 1920, 1080).Contains(tip.Min()) && Rect(-960, -540, 1920, 1080).Contains(tip.Max()));
+  for (std::size_t i = 0; i < toasts.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::optional<DrawnArea>& toast = drawn[5 + i];
+    // A toast's own rectangle is its slot in the stack; its plate is what shows.
+    GameObject* plate = toasts[i]->FindChild("Plate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(DrawnOver(toast, DesignRect(*plate), 12.0f, 0.9f));
+    if (i > 0 && toast && drawn[4 + i]) {
+      EXPECT_LT(toast->box.YMax(), drawn[4 + i]->box.YMin() + 1.0f) << "a toast is not under the one before";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PopUpScreenshotTest, ::testing::Values(0, 1));

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "board/MainGame.h"
 #include "core/GameManager.h"
@@ -10,7 +12,11 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
 #include "presentation/UIManager.h"
+#include "screens/CreateCharacter.h"
+#include "screens/GameMenu.h"
+#include "screens/GameOver.h"
 #include "tests/screens/ScreenFixture.h"
 
 namespace wf::test {
@@ -43,11 +49,38 @@ class ScreenshotTest : public ScreenFixture, public ::testing::WithParamInterfac
     }
     EXPECT_GT(differing, 20) << name << " looks blank";
   }
+
+  // Each label shows its text inside its own rectangle, and no two of them are drawn one over
+  // the other.
+  void ExpectLabelsInPlace(const std::vector<Text*>& labels) {
+    std::vector<GameObject*> parts;
+    for (Text* label : labels) {
+      ASSERT_NE(label, nullptr);
+      EXPECT_FALSE(label->GetText().empty()) << label->GetGameObject()->GetName();
+      parts.push_back(label->GetGameObject());
+    }
+    const std::vector<std::optional<DrawnArea>> drawn = DrawnAreas(parts);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      SCOPED_TRACE(parts[i]->GetName());
+      // Outlines and shadows reach a little past the rectangle.
+      EXPECT_TRUE(DrawnOver(drawn[i], DesignRect(*parts[i]), 8.0f, 0.05f));
+      for (std::size_t j = 0; j < i; ++j) {
+        if (drawn[i] && drawn[j]) {
+          EXPECT_FALSE(drawn[i]->box.Overlaps(drawn[j]->box)) << "over " << parts[j]->GetName();
+        }
+      }
+    }
+  }
 };
 
 TEST_P(ScreenshotTest, MainMenu) {
   AdvanceSeconds(1.5f);
   Shoot("menu");
+  const GameMenu* menu = Open<GameMenu>(View::GameMenu);
+  ASSERT_NE(menu, nullptr);
+  // No saved run: no way to continue one.
+  EXPECT_FALSE(menu->continueGameTt->GetGameObject()->IsActiveInHierarchy());
+  ExpectLabelsInPlace({menu->gameName, menu->newGameTt, menu->settingTt, menu->versionTx});
 }
 
 TEST_P(ScreenshotTest, PassiveOffer) {
@@ -55,6 +88,9 @@ TEST_P(ScreenshotTest, PassiveOffer) {
   ui->CreatePopupView(View::CreateCharacter);
   AdvanceSeconds(1.0f);
   Shoot("offer");
+  const auto* offer = dynamic_cast<CreateCharacter*>(FindObject("CreateCharacter")->GetComponent<PopUpView>());
+  ASSERT_NE(offer, nullptr);
+  ExpectLabelsInPlace({offer->tip, offer->gemAmount, offer->reRnd, offer->startGame});
 }
 
 TEST_P(ScreenshotTest, GameOver) {
@@ -66,6 +102,10 @@ TEST_P(ScreenshotTest, GameOver) {
   ui->CreatePopupView(View::GameOver, {1.0f, 1});
   AdvanceSeconds(1.5f);
   Shoot("gameover");
+  const auto* over = dynamic_cast<GameOver*>(FindObject("GameOver")->GetComponent<PopUpView>());
+  ASSERT_NE(over, nullptr);
+  EXPECT_EQ(over->dayNum->GetText(), "7");
+  ExpectLabelsInPlace({over->dayNum, over->gemTx, over->backText});
   MainGame::Instance = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,13 @@ class HeadlessTest : public ::testing::Test {
   // A reset that a layer above the engine needs after every test (caches of its own), run in
   // TearDown before the renderer closes. Registered once, at program start.
   static void AddTearDownStep(void (*step)());
+
+  // Where an object shows in the picture (see DrawnAreas).
+  struct DrawnArea {
+    Rect box;
+    // How many pixels (of the 1920 x 1080 frame, one per design unit squared) it changes.
+    float pixels = 0.0f;
+  };
 
  protected:
   void SetUp() override;
@@ -56,6 +64,19 @@ class HeadlessTest : public ::testing::Test {
   // Names of the clips played so far, in order.
   std::vector<std::string> PlayedClips() const;
   bool SaveScreenshot(const std::filesystem::path& file) const;
+
+  // Where each object shows in the picture: the box (design units) of the pixels that change
+  // when that object (with everything under it) alone is not drawn for one frame, against the
+  // frames before and after it; nullopt when leaving it out changes nothing. Needs the offscreen
+  // renderer and a picture that holds still (nothing moving where the objects are). Each object
+  // costs two frames.
+  std::vector<std::optional<DrawnArea>> DrawnAreas(const std::vector<GameObject*>& objects);
+  // The object's rectangle in design units.
+  static Rect DesignRect(const GameObject& object);
+  // The drawn area lies inside the object's rectangle widened by margin design units on each
+  // side and spans at least `covered` of its width and of its height.
+  static ::testing::AssertionResult DrawnOver(const std::optional<DrawnArea>& drawn, const Rect& place, float margin,
+                                              float covered);
 
   const std::filesystem::path& DataFolder() const { return dataFolder; }
 
