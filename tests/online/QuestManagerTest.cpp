@@ -48,6 +48,17 @@ Quest MakeQuest(int type, std::vector<int> values, std::vector<int> rewards = {}
   return quest;
 }
 
+// Cards stacked in order on the first, which stays a root.
+std::vector<CardBase*> StackOn(MainGame& board, const std::vector<int>& ids) {
+  std::vector<CardBase*> cards;
+  for (int id : ids) {
+    CardBase* card = board.CreateNewCardById(id, {0.0f, 0.0f, 0.0f}, false, 0);
+    if (!cards.empty()) cards.back()->SetChild(card);
+    cards.push_back(card);
+  }
+  return cards;
+}
+
 class QuestManagerTest : public OnlineFixture {
  protected:
   void SetUp() override {
@@ -78,16 +89,7 @@ class QuestManagerTest : public OnlineFixture {
     StepFrames(2);
   }
 
-  // Cards stacked in order on the first, which stays a root.
-  std::vector<CardBase*> Stack(std::initializer_list<int> ids) {
-    std::vector<CardBase*> cards;
-    for (int id : ids) {
-      CardBase* card = board->CreateNewCardById(id, {0.0f, 0.0f, 0.0f}, false, 0);
-      if (!cards.empty()) cards.back()->SetChild(card);
-      cards.push_back(card);
-    }
-    return cards;
-  }
+  std::vector<CardBase*> Stack(std::initializer_list<int> ids) { return StackOn(*board, ids); }
 
   int Count(int id) const { return static_cast<int>(board->FindCardByFunc([id](const CardData& d) { return d.id == id; }).size()); }
 
@@ -113,14 +115,7 @@ TEST_F(QuestManagerTest, EachKindIsMetOnlyByItsOwnCondition) {
   };
   const auto stack = [](std::initializer_list<int> ids) {
     const std::vector<int> order(ids);
-    return [order](MainGame& b) {
-      std::vector<CardBase*> cards;
-      for (int id : order) {
-        CardBase* card = b.CreateNewCardById(id, {0.0f, 0.0f, 0.0f}, false, 0);
-        if (!cards.empty()) cards.back()->SetChild(card);
-        cards.push_back(card);
-      }
-    };
+    return [order](MainGame& b) { StackOn(b, order); };
   };
   const auto hero = [](std::function<void(CharacterData&)> change) {
     return [change](MainGame& b) {
