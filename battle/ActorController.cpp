@@ -42,9 +42,12 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "presentation/EffectManager.h"
+#include "presentation/EffectSpace.h"
 #include "presentation/GameLabel.h"
 #include "presentation/SpriteAssets.h"
 #include "presentation/UIManager.h"
+#include "presentation/VFXType.h"
 
 namespace {
 
@@ -625,6 +628,19 @@ constexpr float kSequenceWait = 0.3f;
 constexpr float kProjectileFlight = 0.3f;
 constexpr float kBallLightningFlight = 1.0f;
 constexpr int kLightningSkill = 24;
+// Picture numbers of the chance effects.
+constexpr int kRetaliateChance = 1;
+constexpr int kComboChance = 3;
+constexpr int kLuckySummonChance = 8;
+constexpr int kTakeActionAgainChance = 10;
+
+wf::Vec3 Where(const ActorController& actor) { return EffectSpace::WorldPosition(*actor.GetGameObject()); }
+
+// Effects only show; no rule waits on them, and none plays while the battle is slid away.
+void ShowChance(const ActorController& actor, const std::string& path, int id) {
+  if (actor.isHide || EffectManager::Instance == nullptr) return;
+  EffectManager::Instance->CreateChanceVFX(Where(actor), id, path);
+}
 constexpr int kBasicSkill = 0;
 // Scaled terms may read properties that hold scaled terms again; a chain this deep can only be
 // an affix that reads itself.
@@ -887,6 +903,7 @@ wf::Routine ActorController::ReadyToAct() {
   // The speed of a take-action-again lasts until the next action begins.
   AddBuff(I(BuffGuide::Epinephrine), 0, true);
   if (buffManager.GetBuffAmount(I(BuffGuide::Freeze)) >= 1) {
+    ShowChance(*this, IconPath::buffIcon, I(BuffGuide::Freeze));
     co_await wf::WaitSeconds(kFreezeWait);
   } else {
     co_await StartToAct(currSkill(), AtkType::Normal, std::vector<ActorController*>());
@@ -990,23 +1007,75 @@ void ActorController::CardAnimOfAction() {
 }
 
 float ActorController::CreateSkillVFX(const std::vector<ActorController*>& tgs, const Skill& skill) const {
-  if (isHide || tgs.empty() || skill.id == kLightningSkill) return 0.0f;
-  switch (skill.vfx) {
-    case 0:   // Bullet
-    case 1:   // Thunder
-    case 14:  // FireBall
-    case 18:  // Stone
-    case 19:  // WindBlade
-    case 20:  // HolyBullet
-    case 21:  // DrakBall
-    case 22:  // PoisonBall
-    case 23:  // EnergyBall
-      return kProjectileFlight;
-    case 27:  // BallLightning
-      return kBallLightningFlight;
-    default:
-      return 0.0f;
+  if (isHide || tgs.empty()) return 0.0f;
+  EffectManager* effects = EffectManager::Instance;
+  const wf::Vec3 from = Where(*this);
+  if (skill.id == kLightningSkill) {
+    for (const ActorController* target : tgs) {
+      if (effects != nullptr) effects->CreateThunder(Where(*target));
+    }
+    return 0.0f;
   }
+  const auto vfx = static_cast<VFXType>(skill.vfx);
+  // The wait covers the flight of projectiles; it is the same whether effects show or not.
+  float wait = 0.0f;
+  for (const ActorController* target : tgs) {
+    const wf::Vec3 at = Where(*target);
+    switch (vfx) {
+      case VFXType::Bullet:
+      case VFXType::Thunder:
+      case VFXType::FireBall:
+      case VFXType::Stone:
+      case VFXType::WindBlade:
+      case VFXType::HolyBullet:
+      case VFXType::DrakBall:
+      case VFXType::PoisonBall:
+      case VFXType::EnergyBall:
+        EffectManager::Show(vfx, from, at);
+        wait = kProjectileFlight;
+        break;
+      case VFXType::AddBuff: {
+        const int buff = skill.values.empty() ? -1 : TruncToInt(skill.values.back());
+        const std::vector<Buff>& buffs = ConfigBuffs();
+        if (effects != nullptr && buff >= 0 && static_cast<std::size_t>(buff) < buffs.size()) {
+          effects->CreateBuffVFX(at, buff, IconPath::buffIcon, buffs[static_cast<std::size_t>(buff)].isDebuff);
+        }
+        break;
+      }
+      case VFXType::Slash:
+      case VFXType::Ripped:
+        EffectManager::Show(vfx, at);
+        EffectManager::Show(VFXType::CloseHit, at);
+        break;
+      case VFXType::Line:
+        EffectManager::Show(VFXType::Line, from, at);
+        EffectManager::Show(VFXType::LightPoint, from);
+        EffectManager::Show(VFXType::LightPoint, at);
+        EffectManager::Show(VFXType::Healing, at);
+        break;
+      case VFXType::Smash:
+        EffectManager::Show(VFXType::Smash, at);
+        EffectManager::Show(VFXType::Ring, at);
+        EffectManager::Show(VFXType::Hit, at);
+        break;
+      case VFXType::Angry:
+        EffectManager::Show(VFXType::BlackSmoke, at);
+        EffectManager::Show(VFXType::Angry, at);
+        break;
+      case VFXType::Resurrection:
+        EffectManager::Show(VFXType::Resurrection, at);
+        EffectManager::Show(VFXType::Healing, at);
+        break;
+      case VFXType::BallLightning:
+        EffectManager::Show(vfx, from, at);
+        wait = kBallLightningFlight;
+        break;
+      default:
+        EffectManager::Show(vfx, at);
+        break;
+    }
+  }
+  return wait;
 }
 
 // Targeting.
@@ -1123,6 +1192,7 @@ wf::Routine ActorController::StartRetaliate(ActorController* tg, AtkType atkType
   // Retaliations never answer retaliations.
   if (hpRate() == 0.0f || atkType == AtkType::Retaliate) co_return;
   if (GetChance(I(ChanceType::Retaliate)) < wf::Random::Value()) co_return;
+  ShowChance(*this, IconPath::chance, kRetaliateChance);
   const SkillData basic(kBasicSkill, 1);
   std::vector<ActorController*> attacker{tg};
   co_await StartToAct(basic, AtkType::Retaliate, attacker);
@@ -1132,6 +1202,7 @@ wf::Routine ActorController::StartCombo(AtkType atkType) {
   // Only a combatant's own attack can lead to a combo.
   if (atkType != AtkType::Normal || hpRate() == 0.0f) co_return;
   if (!(GetChance(I(ChanceType::Combo)) > wf::Random::Value())) co_return;
+  ShowChance(*this, IconPath::chance, kComboChance);
   co_await StartToAct(currSkill(), AtkType::Combo, std::vector<ActorController*>());
 }
 
@@ -1192,6 +1263,7 @@ wf::Routine ActorController::SummonFriend(int rId, float attribute, int evoId) {
   const int limit = GetGameStatWithAffix(1, I(StatGuide::SumQuantityLimit));
   if (static_cast<int>(summons.size()) >= limit && !summons.empty()) summons.front()->Recover();
   const bool lucky = GetChance(I(ChanceType::LuckySummon)) > wf::Random::Value();
+  if (lucky) ShowChance(*this, IconPath::chance, kLuckySummonChance);
   const int id = lucky ? evoId : rId;
   battle->statistics->RecordSummon(charData->guid, attribute, id, actionId, lucky);
   std::shared_ptr<CharacterData> data;
@@ -1263,6 +1335,7 @@ void ActorController::UpdateSummonDur(int v) {
   const int left = counter[I(CounterGuide::SummonDur)] + v;
   counter[I(CounterGuide::SummonDur)] = std::max(0, left);
   if (left <= 0) {
+    if (!isHide) EffectManager::Show(VFXType::WhiteSmoke, Where(*this));
     Recover();
     return;
   }
@@ -1544,6 +1617,7 @@ void ActorController::OnActionEnd(ActorController* actor) {
   AddBuffByAffixValue(I(CallbackType::EndOfAction));
   if (lendCount != lend) return;
   if (GetChance(I(ChanceType::TakeActionAgain)) > wf::Random::Value()) {
+    ShowChance(*this, IconPath::chance, kTakeActionAgainChance);
     AddBuffFromAffix(this, I(BuffGuide::Epinephrine), 2 * counter[I(CounterGuide::CachedSpd)]);
   }
 }

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "platform/render/DesktopWindow.h"
 #include "platform/render/SoftwareRasterizer.h"
@@ -57,6 +59,30 @@ Renderer& Renderer::Instance() {
 }
 
 std::uint64_t Renderer::Generation() { return generation; }
+
+namespace {
+
+// The GL driver's name when renderer draws through a GL driver that rasterises on the CPU and
+// nobody asked for that renderer by name; empty otherwise.
+std::string CpuGlDriver(SDL_Renderer* renderer) {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  SDL_RendererInfo info{};
+  if ((asked != nullptr && *asked != '\0') || SDL_GetRendererInfo(renderer, &info) != 0 ||
+      std::string_view(info.name).substr(0, 6) != "opengl") {
+    return {};
+  }
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+  if (name == nullptr) return {};
+  const std::string driver(reinterpret_cast<const char*>(name));
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+    if (driver.find(cpu) != std::string::npos) return driver;
+  }
+  return {};
+}
+
+}  // namespace
 
 bool Renderer::Init(const RendererOptions& opts) {
   Shutdown();
@@ -110,6 +136,12 @@ bool Renderer::Init(const RendererOptions& opts) {
     sdlRenderer = SDL_CreateRenderer(window, -1, flags);
     if (sdlRenderer == nullptr) {
       Log::Warning(std::string("Renderer: no accelerated renderer, using software: ") + SDL_GetError());
+      sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    } else if (const std::string gl = CpuGlDriver(sdlRenderer); !gl.empty()) {
+      // A GL driver that rasterises on the CPU (llvmpipe on a machine without a GPU) spends more
+      // than the painter below on every frame; only a renderer asked for by name is kept.
+      Log::Info("Renderer: " + gl + " draws on the CPU; painting the frames here instead");
+      SDL_DestroyRenderer(sdlRenderer);
       sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (sdlRenderer == nullptr) {

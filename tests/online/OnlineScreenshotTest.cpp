@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "board/CardBase.h"
@@ -13,8 +11,6 @@
 #include "online/AD_Button.h"
 #include "online/RankBoard.h"
 #include "online/RewardCode.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Settings.h"
 #include "platform/storage/Prefs.h"
@@ -44,17 +40,7 @@ class OnlineScreenshotTest : public OnlineFixture, public ::testing::WithParamIn
     StepFrames(1);
     const std::string language = GetParam() == 0 ? "zh" : "en";
     ASSERT_TRUE(SaveScreenshot(std::filesystem::temp_directory_path() / ("wf_" + name + "_" + language + ".png")));
-    const std::shared_ptr<Texture> frame = Renderer::Instance().CaptureFrame();
-    ASSERT_TRUE(frame);
-    int differing = 0;
-    const Color corner = frame->GetPixel(4, 4);
-    for (int y = 20; y < 1080; y += 97) {
-      for (int x = 20; x < 1920; x += 101) {
-        const Color c = frame->GetPixel(x, y);
-        if (std::abs(c.r - corner.r) + std::abs(c.g - corner.g) + std::abs(c.b - corner.b) > 0.1f) ++differing;
-      }
-    }
-    EXPECT_GT(differing, 20) << name << " looks blank";
+    EXPECT_GT(SamplesUnlikeTheCorner(), 20) << name << " looks blank";
   }
 };
 

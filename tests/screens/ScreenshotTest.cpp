@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,8 +8,6 @@
 #include "board/MainGame.h"
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "presentation/UIManager.h"
@@ -37,17 +34,7 @@ class ScreenshotTest : public ScreenFixture, public ::testing::WithParamInterfac
     StepFrames(1);
     const std::string language = GetParam() == 0 ? "zh" : "en";
     ASSERT_TRUE(SaveScreenshot(std::filesystem::temp_directory_path() / ("wf_" + name + "_" + language + ".png")));
-    const std::shared_ptr<Texture> frame = Renderer::Instance().CaptureFrame();
-    ASSERT_TRUE(frame);
-    int differing = 0;
-    const Color corner = frame->GetPixel(4, 4);
-    for (int y = 20; y < 1080; y += 97) {
-      for (int x = 20; x < 1920; x += 101) {
-        const Color c = frame->GetPixel(x, y);
-        if (std::abs(c.r - corner.r) + std::abs(c.g - corner.g) + std::abs(c.b - corner.b) > 0.1f) ++differing;
-      }
-    }
-    EXPECT_GT(differing, 20) << name << " looks blank";
+    EXPECT_GT(SamplesUnlikeTheCorner(), 20) << name << " looks blank";
   }
 
   // Each label shows its text inside its own rectangle, and no two of them are drawn one over

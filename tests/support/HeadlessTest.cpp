@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -250,6 +251,20 @@ Rect HeadlessTest::DesignRect(const GameObject& object) {
   const bool spans = drawn->width >= place.width * covered && drawn->height >= place.height * covered;
   if (inside && spans) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "drawn at " << Describe(*drawn) << ", expected over " << Describe(place);
+}
+
+int HeadlessTest::SamplesUnlikeTheCorner() const {
+  const std::shared_ptr<Texture> frame = Renderer::Instance().CaptureFrame();
+  if (!frame) return 0;
+  int differing = 0;
+  const Color corner = frame->GetPixel(4, 4);
+  for (int y = 20; y < 1080; y += 97) {
+    for (int x = 20; x < 1920; x += 101) {
+      const Color c = frame->GetPixel(x, y);
+      if (std::abs(c.r - corner.r) + std::abs(c.g - corner.g) + std::abs(c.b - corner.b) > 0.1f) ++differing;
+    }
+  }
+  return differing;
 }
 
 }  // namespace wf::test

@@ -64,6 +64,9 @@ class HeadlessTest : public ::testing::Test {
   // Names of the clips played so far, in order.
   std::vector<std::string> PlayedClips() const;
   bool SaveScreenshot(const std::filesystem::path& file) const;
+  // How many of a grid of 20 x 11 samples of the frame now drawn differ from its corner; a
+  // blank or flat picture gives 0.
+  int SamplesUnlikeTheCorner() const;
 
   // Where each object shows in the picture: the box (design units) of the pixels that change
   // when that object (with everything under it) alone is not drawn for one frame, against the

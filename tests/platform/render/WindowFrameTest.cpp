@@ -52,10 +52,12 @@ class WindowFrameTest : public ::testing::TestWithParam<const char*> {
     return Renderer::Instance().FrameCount() == before + 1;
   }
 
-  static Color CentrePixel() {
+  static Color PixelAt(Vec2 design) {
     const std::shared_ptr<Texture> frame = Renderer::Instance().CaptureFrame();
-    return frame ? frame->GetPixel(Renderer::kDesignWidth / 2, Renderer::kDesignHeight / 2) : Color{};
+    const Vec2 p = Renderer::DesignToFrame(design);
+    return frame ? frame->GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)) : Color{};
   }
+  static Color CentrePixel() { return PixelAt({0.0f, 0.0f}); }
 };
 
 TEST_P(WindowFrameTest, OnlyFramesThatChangeAreDrawn) {
@@ -89,6 +91,36 @@ TEST_P(WindowFrameTest, OnlyFramesThatChangeAreDrawn) {
   EXPECT_FALSE(Drawn());
   Renderer::Instance().Invalidate();
   EXPECT_TRUE(Drawn()) << "an uncovered window";
+}
+
+// A frame kept from the last one is never shown in place of a new one: a square that moves and
+// turns half clear leaves its old place cleared, lies over what is below, and the square that
+// stayed is still there.
+TEST_P(WindowFrameTest, AMovedSquareLeavesNothingBehind) {
+  GameObject* canvas = GameObject::CreateUI("Canvas");
+  canvas->GetRectTransform()->SetSize({1920, 1080});
+  canvas->AddComponent<Canvas>();
+  auto square = [&](const char* name, Vec2 at, Color color) {
+    GameObject* object = GameObject::CreateUI(name, canvas);
+    object->GetRectTransform()->SetSize({200, 200});
+    object->GetRectTransform()->SetAnchoredPosition(at);
+    object->AddComponent<Image>()->color = color;
+    return object;
+  };
+  GameObject* moving = square("Moving", {-500, 0}, Color(1, 0, 0, 1));
+  square("Still", {500, 0}, Color(0, 1, 0, 1));
+  const Color clear = RendererOptions{}.clearColor;
+
+  EXPECT_TRUE(Drawn());
+  moving->GetRectTransform()->SetAnchoredPosition({0, 300});
+  moving->GetComponent<Image>()->color = Color(0, 0, 1, 0.5f);
+  EXPECT_TRUE(Drawn());
+  const Color left = PixelAt({-500, 0}), top = PixelAt({0, 300}), right = PixelAt({500, 0});
+  EXPECT_NEAR(left.r, clear.r, 0.01f) << "the old place is cleared";
+  EXPECT_NEAR(left.b, clear.b, 0.01f);
+  EXPECT_NEAR(top.b, (1.0f + clear.b) / 2, 0.02f) << "the new place is painted over what lies below";
+  EXPECT_NEAR(top.r, clear.r / 2, 0.02f);
+  EXPECT_GT(right.g, 0.95f) << "the unchanged square is kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, WindowFrameTest, ::testing::Values("software", "opengl"),
