@@ -46,38 +46,6 @@ wf::Image* Icon(wf::GameObject* parent, const std::string& name, wf::Vec2 centre
   return image;
 }
 
-// The dimmed screen, the framed panel with its drop shadow and the title ribbon on its top edge.
-wf::GameObject* Dialog(wf::GameObject* root, wf::Vec2 size, wf::Text*& title) {
-  wf::Image* veil = root->AddComponent<wf::Image>();
-  veil->color = UITheme::Backdrop.WithAlpha(0.72f);
-  wf::Image* panel = UITheme::Node(root, "Panel", {0.0f, -10.0f}, size)->AddComponent<wf::Image>();
-  panel->sprite = UITheme::FramedSprite(24, 3, UITheme::Gold.WithAlpha(0.9f), UITheme::Panel);
-  panel->type = wf::ImageType::Sliced;
-  UITheme::UseSprite(panel, "UI/Panel.png");
-  wf::GameObject* box = panel->GetGameObject();
-  UITheme::DropShadow(box, {0.0f, -14.0f}, 0.55f);
-  wf::Image* ribbon =
-      UITheme::Node(box, "TitleRibbon", {0.0f, size.y * 0.5f - 6.0f}, {470.0f, 84.0f})->AddComponent<wf::Image>();
-  ribbon->sprite = UITheme::FramedSprite(18, 2, UITheme::Gold, UITheme::PanelEdge);
-  ribbon->type = wf::ImageType::Sliced;
-  ribbon->raycastTarget = false;
-  UITheme::UseSprite(ribbon, "UI/PanelHeader.png");
-  title = UITheme::Label(ribbon->GetGameObject(), "Title", "", {0.0f, 6.0f}, {380.0f, 56.0f}, 38.0f, UITheme::Cream);
-  title->SetFontStyle(wf::FontStyle::Bold);
-  title->SetWrapping(false);
-  return box;
-}
-
-// A round close button on the panel's top-right corner.
-wf::Button* CloseButton(wf::GameObject* box, wf::Vec2 panelSize) {
-  wf::Image* plate = UITheme::FramedPanel(box, "Close", {panelSize.x * 0.5f - 18.0f, panelSize.y * 0.5f - 18.0f},
-                                          {76.0f, 76.0f}, UITheme::Gold.WithAlpha(0.9f), UITheme::PanelEdge, 38, 3.0f);
-  plate->raycastTarget = true;
-  UITheme::DropShadow(plate->GetGameObject(), {0.0f, -5.0f}, 0.45f);
-  Icon(plate->GetGameObject(), "Icon", {0.0f, 0.0f}, {40.0f, 40.0f}, "UI/Icon_Close.png", UITheme::Cream);
-  return plate->GetGameObject()->AddComponent<wf::Button>();
-}
-
 wf::GameObject* BuildRankMes(wf::GameObject* parent) {
   wf::Image* plate = UITheme::Rounded(parent, "RankMes", {0.0f, 0.0f}, kRowSize, wf::Color::White(), 14);
   wf::GameObject* row = plate->GetGameObject();
@@ -98,7 +66,7 @@ wf::GameObject* BuildRankBoard(wf::GameObject* parent) {
   RankBoard* board = root->AddComponent<RankBoard>();
   board->viewName = View::RankBoard;
   board->rankMes = std::string(OnlineTemplates::kRankMes);
-  wf::GameObject* box = Dialog(root, kBoardPanel, board->title);
+  wf::GameObject* box = UITheme::Dialog(root, kBoardPanel, board->title);
 
   // Column heads: the rank sign over the ranks, the trophy over the scores.
   const float headY = kBoardPanel.y * 0.5f - 110.0f;
@@ -123,7 +91,7 @@ wf::GameObject* BuildRankBoard(wf::GameObject* parent) {
   scroll->content = content->GetRectTransform();
   board->content = content;
 
-  OnClick(CloseButton(box, kBoardPanel), static_cast<PopUpView*>(board), &PopUpView::Close);
+  OnClick(UITheme::CloseButton(box, kBoardPanel), static_cast<PopUpView*>(board), &PopUpView::Close);
   return root;
 }
 
@@ -131,7 +99,7 @@ wf::GameObject* BuildRewardCode(wf::GameObject* parent) {
   wf::GameObject* root = UITheme::Node(parent, "RewardCode", {0.0f, 0.0f}, kScreen);
   RewardCode* view = root->AddComponent<RewardCode>();
   view->viewName = View::RewardCode;
-  wf::GameObject* box = Dialog(root, kCodePanel, view->title);
+  wf::GameObject* box = UITheme::Dialog(root, kCodePanel, view->title);
 
   Icon(box, "Gift", {0.0f, 150.0f}, {96.0f, 96.0f}, "UI/Icon_Gift.png", UITheme::Gold);
 
@@ -169,7 +137,7 @@ wf::GameObject* BuildRewardCode(wf::GameObject* parent) {
   view->bt->SetFontSize(40.0f);
   OnClick(redeem, view, &RewardCode::GetRewardByCode);
 
-  OnClick(CloseButton(box, kCodePanel), static_cast<PopUpView*>(view), &PopUpView::Close);
+  OnClick(UITheme::CloseButton(box, kCodePanel), static_cast<PopUpView*>(view), &PopUpView::Close);
 
   // Covers the whole screen while the server judges the code, so nothing can be pressed twice.
   wf::Image* mask = UITheme::Node(root, "Mask", {0.0f, 0.0f}, kScreen)->AddComponent<wf::Image>();
@@ -209,7 +177,7 @@ wf::GameObject* BuildRewardVideo(wf::GameObject* parent) {
   screen->countdown = UITheme::Label(timer->GetGameObject(), "Seconds", "", {0.0f, 0.0f}, {110.0f, 70.0f}, 44.0f,
                                      UITheme::Gold);
   screen->countdown->SetFontStyle(wf::FontStyle::Bold);
-  wf::Button* close = CloseButton(root, {1676.0f, 976.0f});
+  wf::Button* close = UITheme::CloseButton(root, {1676.0f, 976.0f});
   OnClick(close, screen, &RewardVideoScreen::Close);
   return root;
 }

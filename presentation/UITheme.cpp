@@ -80,6 +80,45 @@ wf::Button* UITheme::MakeButton(wf::GameObject* parent, const std::string& name,
   return image->GetGameObject()->AddComponent<wf::Button>();
 }
 
+wf::GameObject* UITheme::Dialog(wf::GameObject* root, wf::Vec2 size, wf::Text*& title) {
+  wf::Image* veil = root->AddComponent<wf::Image>();
+  veil->color = Backdrop.WithAlpha(0.72f);
+  wf::Image* panel = Node(root, "Panel", {0.0f, -10.0f}, size)->AddComponent<wf::Image>();
+  panel->sprite = FramedSprite(24, 3, Gold.WithAlpha(0.9f), Panel);
+  panel->type = wf::ImageType::Sliced;
+  UseSprite(panel, "UI/Panel.png");
+  wf::GameObject* box = panel->GetGameObject();
+  DropShadow(box, {0.0f, -14.0f}, 0.55f);
+  wf::Image* ribbon = Node(box, "TitleRibbon", {0.0f, size.y * 0.5f - 6.0f}, {470.0f, 84.0f})->AddComponent<wf::Image>();
+  ribbon->sprite = FramedSprite(18, 2, Gold, PanelEdge);
+  ribbon->type = wf::ImageType::Sliced;
+  ribbon->raycastTarget = false;
+  UseSprite(ribbon, "UI/PanelHeader.png");
+  title = Label(ribbon->GetGameObject(), "Title", "", {0.0f, 6.0f}, {380.0f, 56.0f}, 38.0f, Cream);
+  title->SetFontStyle(wf::FontStyle::Bold);
+  title->SetWrapping(false);
+  return box;
+}
+
+wf::Button* UITheme::RoundButton(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, float size,
+                                 std::string_view icon) {
+  wf::Image* plate = FramedPanel(parent, name, centre, {size, size}, Gold.WithAlpha(0.9f), PanelEdge,
+                                 static_cast<int>(size * 0.5f), 3.0f);
+  plate->raycastTarget = true;
+  DropShadow(plate->GetGameObject(), {0.0f, -5.0f}, 0.45f);
+  wf::Image* image = Node(plate->GetGameObject(), "Icon", {0.0f, 0.0f}, {size * 0.52f, size * 0.52f})->AddComponent<wf::Image>();
+  image->raycastTarget = false;
+  image->preserveAspect = true;
+  image->color = Cream;
+  image->sprite = SpriteAssets::LoadNow(icon);
+  if (!image->sprite) image->color = wf::Color::Clear();
+  return plate->GetGameObject()->AddComponent<wf::Button>();
+}
+
+wf::Button* UITheme::CloseButton(wf::GameObject* box, wf::Vec2 panelSize) {
+  return RoundButton(box, "Close", {panelSize.x * 0.5f - 18.0f, panelSize.y * 0.5f - 18.0f}, 76.0f, "UI/Icon_Close.png");
+}
+
 namespace {
 
 // The share of a pixel inside a rounded rectangle of the given inset and corner radius, from

@@ -62,6 +62,14 @@ class UITheme {
   // sprite has a border, and at loadedSize when one is given. Until then, and for good when the
   // catalog has no such sprite, the image keeps what it shows: templates draw a fallback first.
   static void UseSprite(wf::Image* image, std::string_view key, std::optional<wf::Vec2> loadedSize = std::nullopt);
+  // A dialog on root: the dimmed screen, the framed panel with its drop shadow and the title
+  // ribbon on its top edge, whose label is title. Returns the panel.
+  static wf::GameObject* Dialog(wf::GameObject* root, wf::Vec2 size, wf::Text*& title);
+  // A round button with an icon, its face a framed disc.
+  static wf::Button* RoundButton(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, float size,
+                                 std::string_view icon);
+  // A round close button on the panel's top-right corner.
+  static wf::Button* CloseButton(wf::GameObject* box, wf::Vec2 panelSize);
   // A rounded button with a centred bold caption (the child "Caption").
   static wf::Button* MakeButton(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, wf::Vec2 size,
                                 wf::Color face, wf::Color ink);

@@ -15,10 +15,14 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "presentation/SpriteAssets.h"
 #include "presentation/UITheme.h"
+#include "screens/BrowserTemplates.h"
 #include "screens/CreateCharacter.h"
 #include "screens/GameMenu.h"
 #include "screens/GameOver.h"
 #include "screens/PassiveBoard.h"
+#include "screens/ScreenWidgets.h"
+#include "screens/SettingTemplates.h"
+#include "screens/SheetTemplates.h"
 
 namespace {
 
@@ -29,33 +33,13 @@ constexpr wf::Color kGem = wf::Color::FromRgb(0x6fd3f2);
 
 wf::Text* Caption(wf::Button* button) { return button->GetGameObject()->FindChild("Caption")->GetComponent<wf::Text>(); }
 
-// Calls the view's method on a click, if the view is still there.
-template <class View, class Method>
-void OnClick(wf::Button* button, View* view, Method method) {
-  const wf::ObjectRef<View> self = view;
-  button->onClick.Subscribe([self, method] {
-    if (View* target = self.Get()) (target->*method)();
-  });
-}
-
-wf::Image* Picture(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, wf::Vec2 size,
-                   std::string_view key, wf::Color tint) {
-  wf::Image* image = UITheme::Node(parent, name, centre, size)->AddComponent<wf::Image>();
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  image->color = tint;
-  image->sprite = SpriteAssets::LoadNow(key);
-  if (!image->sprite) image->color = wf::Color::Clear();
-  return image;
-}
-
 // A round button carrying an icon and a caption under it.
 wf::Button* IconButton(wf::GameObject* parent, const std::string& name, wf::Vec2 centre, std::string_view icon) {
   wf::Image* plate = UITheme::FramedPanel(parent, name, centre, {104.0f, 104.0f}, UITheme::Gold.WithAlpha(0.85f),
                                           UITheme::Panel, 52, 3.0f);
   plate->raycastTarget = true;
   UITheme::DropShadow(plate->GetGameObject(), {0.0f, -6.0f}, 0.45f);
-  Picture(plate->GetGameObject(), "Icon", {0.0f, 0.0f}, {60.0f, 60.0f}, icon, UITheme::Cream);
+  ScreenWidgets::Picture(plate->GetGameObject(), "Icon", {0.0f, 0.0f}, {60.0f, 60.0f}, icon, UITheme::Cream);
   return plate->GetGameObject()->AddComponent<wf::Button>();
 }
 
@@ -63,12 +47,6 @@ wf::Image* Backdrop(wf::GameObject* root, float alpha) {
   wf::Image* veil = root->AddComponent<wf::Image>();
   veil->color = UITheme::Backdrop.WithAlpha(alpha);
   return veil;
-}
-
-void Ornament(wf::GameObject* parent, wf::Vec2 centre, float width) {
-  wf::Image* rule = UITheme::Rounded(parent, "Rule", centre, {width, 3.0f}, UITheme::Gold, 1);
-  rule->color.a = 0.75f;
-  UITheme::Rounded(parent, "RuleGem", centre, {16.0f, 16.0f}, UITheme::Gold, 4)->GetRectTransform()->SetLocalRotation(45.0f);
 }
 
 wf::GameObject* BuildGameMenu(wf::GameObject* parent) {
@@ -88,7 +66,7 @@ wf::GameObject* BuildGameMenu(wf::GameObject* parent) {
   menu->gameName->SetOutlineColor(wf::Color::FromRgb(0x3a2410));
   menu->gameName->SetOutlineWidth(0.12f);
   UITheme::DropShadow(menu->gameName->GetGameObject(), {0.0f, -8.0f}, 0.6f);
-  Ornament(root, {-560.0f, 190.0f}, 460.0f);
+  ScreenWidgets::Ornament(root, {-560.0f, 190.0f}, 460.0f);
 
   // A hidden button (continue without a saved run) leaves no gap in the column.
   menu->buttons = UITheme::Node(root, "Buttons", {-560.0f, -130.0f}, {600.0f, 560.0f});
@@ -104,14 +82,14 @@ wf::GameObject* BuildGameMenu(wf::GameObject* parent) {
   menu->continueGameTt = Caption(cont);
   menu->newGameTt = Caption(fresh);
   menu->settingTt = Caption(setting);
-  OnClick(cont, menu, &GameMenu::ContinueGame);
-  OnClick(fresh, menu, &GameMenu::StartNewGame);
-  OnClick(setting, menu, &GameMenu::Setting);
+  ScreenWidgets::OnClick(cont, menu, &GameMenu::ContinueGame);
+  ScreenWidgets::OnClick(fresh, menu, &GameMenu::StartNewGame);
+  ScreenWidgets::OnClick(setting, menu, &GameMenu::Setting);
 
   wf::GameObject* icons = UITheme::Node(menu->buttons, "MoreButtons", {0.0f, -240.0f}, {500.0f, 120.0f});
-  OnClick(IconButton(icons, "RankBoard", {-170.0f, 0.0f}, "UI/Icon_Rank.png"), menu, &GameMenu::OpenRankBoard);
-  OnClick(IconButton(icons, "CardManual", {0.0f, 0.0f}, "UI/Icon_Cards.png"), menu, &GameMenu::OpenCardManual);
-  OnClick(IconButton(icons, "Recommendation", {170.0f, 0.0f}, "UI/Icon_Shop.png"), menu, &GameMenu::Recommendation);
+  ScreenWidgets::OnClick(IconButton(icons, "RankBoard", {-170.0f, 0.0f}, "UI/Icon_Rank.png"), menu, &GameMenu::OpenRankBoard);
+  ScreenWidgets::OnClick(IconButton(icons, "CardManual", {0.0f, 0.0f}, "UI/Icon_Cards.png"), menu, &GameMenu::OpenCardManual);
+  ScreenWidgets::OnClick(IconButton(icons, "Recommendation", {170.0f, 0.0f}, "UI/Icon_Shop.png"), menu, &GameMenu::Recommendation);
 
   // The advert for gems in the upper right corner, the day's advert quest under it; both
   // hidden until the advert services say otherwise.
@@ -132,9 +110,9 @@ wf::GameObject* BuildGameMenu(wf::GameObject* parent) {
 wf::GameObject* Title(wf::GameObject* parent, const std::string& name, std::string_view icon, wf::Color color,
                       wf::Text*& label) {
   wf::GameObject* title = UITheme::Node(parent, name, {0.0f, 300.0f}, {900.0f, 260.0f});
-  wf::Image* glow = Picture(title, "Glow", {0.0f, 40.0f}, {520.0f, 320.0f}, "UI/Glow.png", color.WithAlpha(0.35f));
+  wf::Image* glow = ScreenWidgets::Picture(title, "Glow", {0.0f, 40.0f}, {520.0f, 320.0f}, "UI/Glow.png", color.WithAlpha(0.35f));
   glow->preserveAspect = false;
-  Picture(title, "Icon", {0.0f, 60.0f}, {120.0f, 120.0f}, icon, color);
+  ScreenWidgets::Picture(title, "Icon", {0.0f, 60.0f}, {120.0f, 120.0f}, icon, color);
   label = UITheme::Label(title, "Text", "", {0.0f, -60.0f}, {900.0f, 120.0f}, 96.0f, color);
   label->SetFontStyle(wf::FontStyle::Bold);
   label->SetWrapping(false);
@@ -187,10 +165,10 @@ wf::GameObject* BuildGameOver(wf::GameObject* parent) {
   if (ScreenTemplates::advertButton) {
     ScreenTemplates::advertButton(over->endlessClgBt, endless, 1);
   } else {
-    OnClick(endless, over, &GameOver::StartEndlessChallenge);
+    ScreenWidgets::OnClick(endless, over, &GameOver::StartEndlessChallenge);
   }
-  OnClick(upload, over, &GameOver::UploadRankScore);
-  OnClick(back, over, &GameOver::BackStartMenu);
+  ScreenWidgets::OnClick(upload, over, &GameOver::UploadRankScore);
+  ScreenWidgets::OnClick(back, over, &GameOver::BackStartMenu);
   return root;
 }
 
@@ -207,7 +185,7 @@ wf::GameObject* BuildCreateCharacter(wf::GameObject* parent) {
 
   screen->tip = UITheme::Label(root, "Tip", "", {0.0f, 420.0f}, {1500.0f, 90.0f}, 44.0f, UITheme::Cream);
   screen->tip->SetFontStyle(wf::FontStyle::Bold);
-  Ornament(root, {0.0f, 360.0f}, 700.0f);
+  ScreenWidgets::Ornament(root, {0.0f, 360.0f}, 700.0f);
 
   screen->passiveBoards = UITheme::Node(root, "PassiveBoards", {0.0f, 40.0f}, {1700.0f, 560.0f});
   for (int i = 0; i < CreateCharacter::kSlots; ++i) {
@@ -219,7 +197,7 @@ wf::GameObject* BuildCreateCharacter(wf::GameObject* parent) {
     wf::Image* box = pick->AddComponent<wf::Image>();
     box->sprite = UITheme::FramedSprite(20, 4, UITheme::Gold, UITheme::Well);
     box->type = wf::ImageType::Sliced;
-    wf::Image* mark = Picture(pick, "Check", {0.0f, 0.0f}, {64.0f, 64.0f}, "UI/Icon_Check.png", UITheme::Gold);
+    wf::Image* mark = ScreenWidgets::Picture(pick, "Check", {0.0f, 0.0f}, {64.0f, 64.0f}, "UI/Icon_Check.png", UITheme::Gold);
     if (!mark->sprite) {
       mark->sprite = wf::Sprite::RoundedRect(10);
       mark->type = wf::ImageType::Sliced;
@@ -239,7 +217,7 @@ wf::GameObject* BuildCreateCharacter(wf::GameObject* parent) {
                                              UITheme::Panel, 28, 3.0f)
                             ->GetGameObject();
   wf::GameObject* owned = UITheme::Rounded(bar, "OwnGem", {-520.0f, 0.0f}, {320.0f, 84.0f}, UITheme::Well, 18)->GetGameObject();
-  Picture(owned, "Gem", {-110.0f, 0.0f}, {56.0f, 56.0f}, "UI/RichText/1.png", wf::Color::White());
+  ScreenWidgets::Picture(owned, "Gem", {-110.0f, 0.0f}, {56.0f, 56.0f}, "UI/RichText/1.png", wf::Color::White());
   screen->ownGem = UITheme::Label(owned, "Amount", "", {30.0f, 0.0f}, {220.0f, 64.0f}, 40.0f, kGem,
                                   wf::HorizontalAlignment::Left);
   screen->ownGem->SetFontStyle(wf::FontStyle::Bold);
@@ -254,9 +232,9 @@ wf::GameObject* BuildCreateCharacter(wf::GameObject* parent) {
   wf::Button* start = UITheme::MakeButton(bar, "StartGame", {470.0f, 0.0f}, {440.0f, 96.0f}, UITheme::Gold, UITheme::Ink);
   screen->startGame = Caption(start);
   screen->startGame->SetFontSize(36.0f);
-  OnClick(reroll, screen, &CreateCharacter::Reroll);
-  OnClick(start, screen, &CreateCharacter::StartGame);
-  OnClick(IconButton(root, "Back", {-860.0f, 460.0f}, "UI/Icon_Back.png"), screen, &CreateCharacter::BackGameMenu);
+  ScreenWidgets::OnClick(reroll, screen, &CreateCharacter::Reroll);
+  ScreenWidgets::OnClick(start, screen, &CreateCharacter::StartGame);
+  ScreenWidgets::OnClick(IconButton(root, "Back", {-860.0f, 460.0f}, "UI/Icon_Back.png"), screen, &CreateCharacter::BackGameMenu);
   return root;
 }
 
@@ -265,19 +243,31 @@ wf::GameObject* BuildCreateCharacter(wf::GameObject* parent) {
 wf::GameObject* ScreenTemplates::BuildPassiveBoard(wf::GameObject* parent) {
   wf::GameObject* root = UITheme::Node(parent, "PassiveBoard", {0.0f, 0.0f}, kPassiveSize);
   PassiveBoard* board = root->AddComponent<PassiveBoard>();
+  wf::Image* card = root->AddComponent<wf::Image>();
+  card->sprite = UITheme::FramedSprite(22, 3, UITheme::Gold.WithAlpha(0.9f), UITheme::Panel);
+  card->type = wf::ImageType::Sliced;
+  card->raycastTarget = false;
   UITheme::DropShadow(root, {0.0f, -10.0f}, 0.5f);
-  board->boardFrame = root->AddComponent<wf::Image>();
-  // The frame colour tints the whole card; its rim is a darker shade of the same colour.
-  board->boardFrame->sprite = UITheme::FramedSprite(22, 5, wf::Color(0.62f, 0.62f, 0.62f, 1.0f), wf::Color::White());
-  board->boardFrame->type = wf::ImageType::Sliced;
-  board->boardFrame->raycastTarget = false;
-  wf::Image* plate = UITheme::Rounded(root, "IconPlate", {0.0f, 150.0f}, {140.0f, 140.0f}, UITheme::Ink, 70);
-  plate->color.a = 0.12f;
-  board->icon = Picture(root, "Icon", {0.0f, 150.0f}, {96.0f, 96.0f}, "UI/Star.png", wf::Color::White());
-  board->des = UITheme::Label(root, "Des", "", {0.0f, -60.0f}, kPassiveSize - wf::Vec2(60.0f, 190.0f), 28.0f,
+
+  // The quality shows as the medallion's ring; the card itself keeps the shared dark face.
+  const float medallionY = kPassiveSize.y * 0.5f - 100.0f;
+  board->boardFrame = UITheme::Rounded(root, "Medallion", {0.0f, medallionY}, {148.0f, 148.0f}, wf::Color::White(), 74);
+  UITheme::DropShadow(board->boardFrame->GetGameObject(), {0.0f, -5.0f}, 0.45f);
+  UITheme::Rounded(board->boardFrame->GetGameObject(), "Inner", {0.0f, 0.0f}, {124.0f, 124.0f}, UITheme::Well, 62);
+  board->icon = ScreenWidgets::Picture(board->boardFrame->GetGameObject(), "Icon", {0.0f, 0.0f}, {84.0f, 84.0f}, "UI/Star.png",
+                        wf::Color::White());
+
+  const wf::Vec2 plateSize{kPassiveSize.x - 44.0f, kPassiveSize.y - 220.0f};
+  wf::Image* plate = UITheme::Node(root, "Plate", {0.0f, -kPassiveSize.y * 0.5f + 22.0f + plateSize.y * 0.5f}, plateSize)
+                         ->AddComponent<wf::Image>();
+  plate->sprite = UITheme::FramedSprite(16, 3, UITheme::DeepGold, UITheme::Parchment);
+  plate->type = wf::ImageType::Sliced;
+  plate->raycastTarget = false;
+  board->des = UITheme::Label(plate->GetGameObject(), "Des", "", {0.0f, 0.0f}, plateSize - wf::Vec2(36.0f, 30.0f), 30.0f,
                               UITheme::Ink, wf::HorizontalAlignment::Center);
-  board->des->SetAlignment(wf::HorizontalAlignment::Center, wf::VerticalAlignment::Top);
-  board->des->SetLineSpacing(6.0f);
+  board->des->SetAlignment(wf::HorizontalAlignment::Center, wf::VerticalAlignment::Middle);
+  board->des->SetLineSpacing(8.0f);
+  ScreenWidgets::HoldableLinks(board->des);
   return root;
 }
 
@@ -287,4 +277,7 @@ void ScreenTemplates::Register() {
   registry.Register(std::string(kGameOver), &BuildGameOver);
   registry.Register(std::string(kCreateCharacter), &BuildCreateCharacter);
   registry.Register(std::string(kPassiveBoard), &BuildPassiveBoard);
+  SettingTemplates::Register();
+  BrowserTemplates::Register();
+  SheetTemplates::Register();
 }

@@ -113,11 +113,8 @@ TEST_F(GameOverTest, UploadWithoutANicknameOpensTheNameScreenWithAToast) {
   GameOver::scoreSender = [&sent](const Json&, std::function<void(bool)>) { sent = true; };
   screen->UploadRankScore();
   EXPECT_FALSE(sent);
-  // The name screen has no template in this fixture, which its own toast says. The main menu's
-  // advert button may have toasted too: it found no cloud server when it asked the time.
-  std::vector<std::string> toasts = ToastTexts();
-  std::erase_if(toasts, [](const std::string& text) { return text.rfind("Error: ", 0) == 0; });
-  EXPECT_EQ(toasts, (std::vector<std::string>{"找不到UI", "请先设置昵称"}));
+  EXPECT_NE(OpenView(View::NameChange), nullptr);
+  EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"请先设置昵称"}));
   GameOver::scoreSender = nullptr;
 }
 

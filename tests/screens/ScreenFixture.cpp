@@ -40,8 +40,12 @@ void ScreenFixture::StartGame() {
 void ScreenFixture::WriteCatalog() {
   const fs::path folder = DataFolder() / "catalog";
   fs::create_directories(folder / "sounds");
-  for (const char* file : {"config.json", "zh.json", "en.json"}) {
-    fs::copy_file(kFixture / file, folder / file, fs::copy_options::overwrite_existing);
+  const fs::path assets = fs::path(WF_SOURCE_DIR) / "assets";
+  fs::copy_file(shippedContent ? assets / "config/config.json" : kFixture / "config.json", folder / "config.json",
+                fs::copy_options::overwrite_existing);
+  for (const char* file : {"zh.json", "en.json"}) {
+    fs::copy_file(shippedContent ? assets / "lang" / file : kFixture / file, folder / file,
+                  fs::copy_options::overwrite_existing);
   }
   for (const char* file : {"click.wav", "win-9.wav"}) {
     fs::copy_file(kSounds / file, folder / "sounds" / file, fs::copy_options::overwrite_existing);
@@ -69,7 +73,22 @@ void ScreenFixture::WriteCatalog() {
     {"key": "Warning", "type": "template", "labels": ["PopUpView"]},
     {"key": "UI/RemindBoard", "type": "template"},
     {"key": "UI/AffixDes", "type": "template"},
-    {"key": "UI/PassiveBoard", "type": "template"}
+    {"key": "GameSetting", "type": "template", "labels": ["PopUpView"]},
+    {"key": "NameChange", "type": "template", "labels": ["PopUpView"]},
+    {"key": "SelectLanguage", "type": "template", "labels": ["PopUpView"]},
+    {"key": "CardDetail", "type": "template", "labels": ["PopUpView"]},
+    {"key": "CardGuide", "type": "template", "labels": ["PopUpView"]},
+    {"key": "CardManual", "type": "template", "labels": ["PopUpView"]},
+    {"key": "CharDetail", "type": "template", "labels": ["PopUpView"]},
+    {"key": "DebugDetail", "type": "template", "labels": ["PopUpView"]},
+    {"key": "SelectCard", "type": "template", "labels": ["PopUpView"]},
+    {"key": "UI/PassiveBoard", "type": "template"},
+    {"key": "UI/IconFlag", "type": "template"},
+    {"key": "UI/Card_UI", "type": "template"},
+    {"key": "UI/StatRow", "type": "template"},
+    {"key": "UI/SkillBoard", "type": "template"},
+    {"key": "UI/EquipmentBoard", "type": "template"},
+    {"key": "UI/FetterGroup", "type": "template"}
   ]})";
 }
 
@@ -86,7 +105,10 @@ std::vector<std::string> ScreenFixture::ToastTexts() const {
   std::vector<std::string> texts;
   for (GameObject* child : ui->remindParent->GetChildren()) {
     const RemindBoard* board = child->IsActiveSelf() ? child->GetComponent<RemindBoard>() : nullptr;
-    if (board != nullptr && board->label != nullptr) texts.push_back(board->label->GetText());
+    if (board == nullptr || board->label == nullptr) continue;
+    // The menu's advert button asks a cloud server for the time, and there is none here.
+    if (board->label->GetText().rfind(kNoServerToast, 0) == 0) continue;
+    texts.push_back(board->label->GetText());
   }
   return texts;
 }

@@ -17,6 +17,8 @@ namespace wf::test {
 
 class ScreenFixture : public HeadlessTest {
  protected:
+  static constexpr std::string_view kNoServerToast = "Error: ";
+
   void SetUp() override;
 
   // Lets the start-up run: configuration, packs, screen templates, then the main menu.
@@ -27,7 +29,8 @@ class ScreenFixture : public HeadlessTest {
   T* Open(View view) const {
     return dynamic_cast<T*>(OpenView(view));
   }
-  // The texts of the toasts shown, oldest first.
+  // The texts of the toasts shown, oldest first, without the complaints of a missing cloud
+  // server.
   std::vector<std::string> ToastTexts() const;
   // Presses the button or toggle object named name (a path below the view).
   void ClickChild(PopUpView* view, std::string_view name);
@@ -36,6 +39,9 @@ class ScreenFixture : public HeadlessTest {
   UIManager* ui = nullptr;
   // Whether SetUp starts the game at once; a test that prepares preferences first clears it.
   bool startAtOnce = true;
+  // Whether the game's own configuration and language packs replace the fixture's small ones
+  // (set in the test's constructor).
+  bool shippedContent = false;
 
  private:
   void WriteCatalog();
