@@ -2,8 +2,9 @@
 // The one renderer of the game. Everything is drawn into a frame of the design resolution
 // (1920 x 1080, origin at the centre, y up); the frame is then scaled to fit the window and
 // letterboxed. Three backends:
-// - Window: a resizable SDL window with an accelerated renderer. When none works, SDL's software
-//   renderer only shows the frame, which SoftwareRasterizer paints as for offscreen.
+// - Window: a resizable SDL window with an accelerated renderer. When none works, or the only GL
+//   driver rasterises on the CPU (llvmpipe), SDL's software renderer only shows the frame, which
+//   SoftwareRasterizer paints as for offscreen.
 // - Offscreen: SDL's "offscreen" video driver (a hidden window for sizes and input) and the
 //   frame painted on the CPU by SoftwareRasterizer, for tests and screenshots without a display.
 // - None: nothing is created and nothing is drawn; textures, sprites and components still work.
