@@ -98,7 +98,7 @@ SKILLS = [
           [4, 1, ANGRY], [0, 0, 0], 3, V_ANGRY, 6,
           "一声怒吼，令同伴热血沸腾。", "A roar that fires up every ally."),
     Skill(16, "铁壁", "Iron Wall", 2, T_SELF, ST_DEFENSE, 90,
-          [1, DEF, 0.3, SHIELD], [0, 0, 0.05, 0], 5, V_ADD_BUFF, 8,
+          [1, DEF, 0.2, SHIELD], [0, 0, 0.05, 0], 5, V_ADD_BUFF, 8,
           "以坚实的防御化作护盾。", "Turns sturdy defence into a shield."),
     Skill(17, "嘲讽", "Taunt", 7, T_ENEMYS, ST_TAUNT, 80,
           [3, DEF, 5.0], [0, 0, 1.0], 5, V_DEBUFF, 8,
