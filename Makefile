@@ -8,7 +8,7 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 FUZZ_DIR := build/fuzz
 
-.PHONY: deps release run build test bench fuzz fuzz-build clean
+.PHONY: deps release run build test bench balance fuzz fuzz-build clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,6 +28,9 @@ test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DWF_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DWF_SANITIZE=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target balance
+	cd $(RELEASE_DIR) && ctest --output-on-failure --timeout 300 -R '^balance_bands$$'
 	$(MAKE) --no-print-directory fuzz-build
 	cd $(FUZZ_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
@@ -47,6 +50,12 @@ bench: release
 	    echo "== $$(basename $$b)"; "$$b" --benchmark_filter='$(BENCH)'; \
 	  fi; \
 	done
+
+# Every day's closing wave of the main road, SEEDS fights a day (1,000 unless told).
+SEEDS ?= 1000
+balance: release
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target balance
+	$(RELEASE_DIR)/tools/balance --seeds $(SEEDS)
 
 clean:
 	rm -rf build

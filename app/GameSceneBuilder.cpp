@@ -10,6 +10,7 @@
 #include "online/CloudFunctionCaller.h"
 #include "online/OnlineTemplates.h"
 #include "online/PlatformScript.h"
+#include "online/QuestManager.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/EffectManager.h"
 #include "presentation/PresentationTemplates.h"
@@ -46,6 +47,7 @@ GameManager* GameSceneBuilder::Build(const std::string& version, const std::stri
   };
   ScreenTemplates::advertButton = &AD_Button::Attach;
   ScreenTemplates::advertQuest = &AD_Quest::Attach;
+  BoardTemplates::questLine = &QuestManager::Attach;
   PresentationTemplates::Register();
   ScreenTemplates::Register();
   OnlineTemplates::Register();

@@ -267,6 +267,22 @@ GameObject* BuildMainGame(GameObject* parent) {
   board->timescaleTx->SetText("x1");
   OnClick(speed, board, &MainGame::SetTimeScale);
 
+  // The quest line in the upper left corner, its claim link at the right end.
+  wf::Image* questPanel = Picture(root, "Quest", {-676.0f, kHudY}, {528.0f, 88.0f},
+                                  UITheme::FramedSprite(26, 3, UITheme::Gold.WithAlpha(0.85f), UITheme::Panel.WithAlpha(0.92f)),
+                                  true);
+  questPanel->preserveAspect = false;
+  UITheme::DropShadow(questPanel->GetGameObject(), {0.0f, -8.0f}, 0.45f);
+  wf::Text* questContent = UITheme::Label(questPanel->GetGameObject(), "Content", "", {-58.0f, 0.0f}, {384.0f, 80.0f},
+                                          26.0f, UITheme::Cream, wf::HorizontalAlignment::Left);
+  wf::Text* questFinish = UITheme::Label(questPanel->GetGameObject(), "Finish", "", {196.0f, 0.0f}, {112.0f, 80.0f},
+                                         28.0f, UITheme::Cream);
+  questFinish->SetFontStyle(wf::FontStyle::Bold);
+  questFinish->SetWrapping(false);
+  if (BoardTemplates::questLine != nullptr) {
+    board->questManager = BoardTemplates::questLine(questPanel->GetGameObject(), questContent, questFinish);
+  }
+
   // Leaving and the guide in the upper right corner.
   OnClick(RoundButton(root, "Guide", {790.0f, kHudY}, 76.0f, BoardArt::UiSprite("UI/Icon_Guide.png", BoardArt::GuideIcon())),
           board, &MainGame::OpenCardGuide);

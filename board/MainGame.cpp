@@ -81,6 +81,7 @@ void MainGame::Init(const ViewArgs& args) {
   for (CardBase* root : roots) root->Craft();
 
   DrawText();
+  if (questManager != nullptr) questManager->Init();
   defeatedEnemys.clear();
 }
 

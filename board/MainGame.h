@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "battle/BattleManager.h"
+#include "board/BoardQuestLine.h"
 #include "board/BoardBattles.h"
 #include "board/BoardClock.h"
 #include "board/CardPlacement.h"
@@ -106,6 +107,8 @@ class MainGame : public PopUpView, public PausableBoard {
   wf::Text* dayTx = nullptr;
   // The board's decoration, dressed anew with scene 0 as each run opens.
   SceneManager* scene = nullptr;
+  // The quest line; none when the program has no quest chain.
+  BoardQuestLine* questManager = nullptr;
 
   // The clock; its DayEnded is where the day's enemy wave starts.
   BoardClock clock{*this};

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "board/CardBase.h"
+#include "board/MainGame.h"
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
 #include "online/AD_Button.h"
@@ -12,7 +14,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/Settings.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "presentation/UIManager.h"
 #include "tests/online/OnlineFixture.h"
 
@@ -82,6 +86,23 @@ TEST_P(OnlineScreenshotTest, RewardedVideo) {
   AdvanceSeconds(2.2f);
   Shoot("rewarded_video");
   unsetenv(Settings::EnvironmentName(Settings::kAdSeconds).c_str());
+}
+
+// The board's quest line with its claim link shown: the first quest met by dragging the run's
+// own cards.
+TEST_P(OnlineScreenshotTest, QuestLine) {
+  ui->CreatePopupView(View::MainGame, {std::vector<int>{}});
+  MainGame* board = MainGame::Instance;
+  ASSERT_NE(board, nullptr);
+  const Quest& first = root->configManager->quests.at(0);
+  const auto at = [board](int id) {
+    const std::vector<CardBase*> found = board->FindCardByFunc([id](const CardData& d) { return d.id == id; });
+    return found.empty() ? Vec2{} : EventSystem::LocalToDesign(*found.front()->GetGameObject(), {0.0f, 0.0f});
+  };
+  Drag(at(first.values.at(0)), at(first.values.at(1)));
+  AdvanceSeconds(1.0f);
+  ASSERT_NE(board->GetGameObject()->FindChild("Quest/Finish")->GetComponent<Text>()->GetText(), "");
+  Shoot("questline");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OnlineScreenshotTest, ::testing::Values(0, 1),

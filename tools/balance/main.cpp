@@ -1,0 +1,361 @@
+// Fights every day's closing wave of a ten-day run against the party the main road gives at that
+// day's end, many times with different seeds, on the game's own battle engine, and prints one
+// table for the main road and one for a party that skipped equipment and skill books.
+//
+//   balance [--seeds N] [--check] [--assets DIR]
+//
+// --check makes the exit status non-zero when a day's win rate on the main road leaves its band
+// by more than the tolerance, or when the party without gear still wins day 5 or later in most
+// fights; that is the guard for later content changes.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/ActorController.h"
+#include "battle/BattleManager.h"
+#include "board/BoardBattles.h"
+#include "board/MainGame.h"
+#include "core/Card.h"
+#include "core/CharacterData.h"
+#include "core/ConfigManager.h"
+#include "core/GameManager.h"
+#include "core/SeedRandom.h"
+#include "platform/services/Random.h"
+#include "tools/battle-sim/HeadlessBattle.h"
+
+namespace {
+
+constexpr int kDays = 10;
+
+// Card ids of the configuration (tools/content-gen/ids.py).
+enum Id : int {
+  kWanderer = 16, kWoodenClub = 40, kIronSword = 42, kHuntingBow = 43, kLeatherArmor = 44, kIronArmor = 45,
+  kWoodenShield = 46, kIronShield = 47, kLeatherBoots = 48, kFireStaff = 50, kGuardianPlate = 64,
+  kHeirloomBlade = 65, kWildCat = 92, kPowerElixir = 101, kGuardElixir = 102, kVitalityElixir = 103,
+  kSlime = 140, kElfArcher = 141, kSlimeWarrior = 166, kKnightErrant = 169,
+};
+// Skill ids (tools/content-gen/skills.py) of the skill books the merchant sells. Iron Wall, the
+// fourth, is left on the shelf: the hero would spend its turns on its own shield.
+enum SkillId : int { kCleave = 2, kTwinStrike = 3, kWarCry = 15 };
+
+struct Gear {
+  int item;
+  int quality;
+};
+
+// One character of the party at a day's end. The comments on the road say which recipe gives
+// each step: equipment is laid on the character (logic 5), skill books on the hero (logic 7),
+// attribute items on the character (logic 14), evolutions are the tome and a material (logic 8).
+struct Member {
+  int card;        // the card the character started as
+  int form;        // the card after an evolution, or the same card
+  int lv;
+  std::vector<Gear> gear;
+  std::vector<int> skills;
+  std::vector<int> elixirs;
+  bool isMain = false;
+};
+
+struct Day {
+  std::vector<Member> party;
+};
+
+// The main road of tools/content-gen/README.md, day by day. Levels follow the experience the
+// road's sources, waves and scrolls give; the hero leads, companions come later and lag behind.
+std::vector<Day> MainRoad() {
+  std::vector<Day> road;
+  // Day 1: the heirloom blade (starting card, quality 3) equipped; exp orbs of the woods.
+  road.push_back({{{kWanderer, kWanderer, 2, {{kHeirloomBlade, 3}}, {}, {}, true}}});
+  // Day 2: a wooden club (wood x2); the wild cat tamed with dried fish from the fishing spot (logic 11).
+  road.push_back({{{kWanderer, kWanderer, 3, {{kHeirloomBlade, 3}, {kWoodenClub, 0}}, {}, {}, true},
+                   {kWildCat, kWildCat, 2, {}, {}, {}}}});
+  // Day 3: leather armour (leather x2, tanned from hides); boots for the cat (leather + hide);
+  // a slime bought from the merchant (logic 16) with a wooden shield (wood x3).
+  road.push_back({{{kWanderer, kWanderer, 4, {{kHeirloomBlade, 3}, {kWoodenClub, 0}, {kLeatherArmor, 0}}, {}, {},
+                    true},
+                   {kWildCat, kWildCat, 3, {{kLeatherBoots, 0}}, {}, {}},
+                   {kSlime, kSlime, 2, {{kWoodenShield, 0}}, {}, {}}}});
+  // Day 4: an iron sword (iron ingot + wood); Cleave from the merchant's skill books; a hunting
+  // bow (wood + hide) for the cat; a second leather armour for the slime.
+  road.push_back({{{kWanderer, kWanderer, 5, {{kHeirloomBlade, 3}, {kIronSword, 0}, {kLeatherArmor, 0}}, {kCleave},
+                    {}, true},
+                   {kWildCat, kWildCat, 4, {{kLeatherBoots, 0}, {kHuntingBow, 0}}, {}, {}},
+                   {kSlime, kSlime, 3, {{kWoodenShield, 0}, {kLeatherArmor, 0}}, {}, {}}}});
+  // Day 5: the level-5 Evolution Tome with an iron ingot makes the Knight Errant; iron armour
+  // (ingot x2 + leather); War Cry; the power elixir of the day-2 wooden chest, opened with the
+  // level gift key; an elf archer bought with a hunting bow.
+  road.push_back({{{kWanderer, kKnightErrant, 6, {{kHeirloomBlade, 3}, {kIronSword, 0}, {kIronArmor, 0}},
+                    {kCleave, kWarCry}, {kPowerElixir}, true},
+                   {kWildCat, kWildCat, 5, {{kLeatherBoots, 0}, {kHuntingBow, 0}}, {}, {}},
+                   {kSlime, kSlime, 4, {{kWoodenShield, 0}, {kLeatherArmor, 0}}, {}, {}},
+                   {kElfArcher, kElfArcher, 3, {{kHuntingBow, 0}}, {}, {}}}});
+  // Day 6: the merchant's Evolution Tome and an ingot make the Slime Warrior; the vitality
+  // elixir of the day-4 iron chest; Twin Strike; an iron shield (ingot + wood x2) for the slime.
+  road.push_back({{{kWanderer, kKnightErrant, 7, {{kHeirloomBlade, 3}, {kIronSword, 0}, {kIronArmor, 0}},
+                    {kCleave, kWarCry, kTwinStrike}, {kPowerElixir, kVitalityElixir}, true},
+                   {kWildCat, kWildCat, 6, {{kLeatherBoots, 0}, {kHuntingBow, 0}}, {}, {}},
+                   {kSlime, kSlimeWarrior, 5, {{kIronShield, 0}, {kLeatherArmor, 0}}, {}, {}},
+                   {kElfArcher, kElfArcher, 4, {{kHuntingBow, 0}, {kLeatherBoots, 0}}, {}, {}}}});
+  // Day 7: a mana-crystal focus (crystal + wood, one of nine at random; the fire staff here)
+  // for the elf; a guard elixir from the graveyard chest.
+  road.push_back({{{kWanderer, kKnightErrant, 8, {{kHeirloomBlade, 3}, {kIronSword, 0}, {kIronArmor, 0}},
+                    {kCleave, kWarCry, kTwinStrike}, {kPowerElixir, kVitalityElixir}, true},
+                   {kWildCat, kWildCat, 7, {{kLeatherBoots, 0}, {kHuntingBow, 0}}, {}, {kGuardElixir}},
+                   {kSlime, kSlimeWarrior, 6, {{kIronShield, 0}, {kLeatherArmor, 0}}, {}, {}},
+                   {kElfArcher, kElfArcher, 5, {{kHuntingBow, 0}, {kFireStaff, 0}}, {}, {}}}});
+  // Day 8: the rare piece (crystal x2 + ingot, one of six; guardian plate) for the slime; a
+  // second iron sword merges the hero's into quality 1.
+  road.push_back({{{kWanderer, kKnightErrant, 9, {{kHeirloomBlade, 3}, {kIronSword, 1}, {kIronArmor, 0}},
+                    {kCleave, kWarCry, kTwinStrike}, {kPowerElixir, kVitalityElixir}, true},
+                   {kWildCat, kWildCat, 8, {{kLeatherBoots, 0}, {kHuntingBow, 0}}, {}, {kGuardElixir}},
+                   {kSlime, kSlimeWarrior, 7, {{kIronShield, 0}, {kGuardianPlate, 0}}, {}, {}},
+                   {kElfArcher, kElfArcher, 6, {{kHuntingBow, 0}, {kFireStaff, 0}}, {}, {}}}});
+  // Day 9: the cat's bow merges with a second one (quality 1); a second iron armour merges too.
+  road.push_back({{{kWanderer, kKnightErrant, 10, {{kHeirloomBlade, 3}, {kIronSword, 1}, {kIronArmor, 1}},
+                    {kCleave, kWarCry, kTwinStrike}, {kPowerElixir, kVitalityElixir}, true},
+                   {kWildCat, kWildCat, 9, {{kLeatherBoots, 0}, {kHuntingBow, 1}}, {}, {kGuardElixir}},
+                   {kSlime, kSlimeWarrior, 8, {{kIronShield, 0}, {kGuardianPlate, 0}}, {}, {}},
+                   {kElfArcher, kElfArcher, 7, {{kHuntingBow, 0}, {kFireStaff, 0}}, {}, {}}}});
+  // Day 10: the royal chest's elixir; one more level each from the day-9 sage tomes.
+  road.push_back({{{kWanderer, kKnightErrant, 11, {{kHeirloomBlade, 3}, {kIronSword, 1}, {kIronArmor, 1}},
+                    {kCleave, kWarCry, kTwinStrike}, {kPowerElixir, kVitalityElixir, kPowerElixir},
+                    true},
+                   {kWildCat, kWildCat, 10, {{kLeatherBoots, 0}, {kHuntingBow, 1}}, {}, {kGuardElixir}},
+                   {kSlime, kSlimeWarrior, 9, {{kIronShield, 0}, {kGuardianPlate, 0}}, {}, {}},
+                   {kElfArcher, kElfArcher, 8, {{kHuntingBow, 0}, {kFireStaff, 0}}, {}, {}}}});
+  return road;
+}
+
+// The same characters, levels and evolutions, but no equipment and no skill books.
+std::vector<Day> WithoutGear(std::vector<Day> road) {
+  for (Day& day : road) {
+    for (Member& member : day.party) {
+      member.gear.clear();
+      member.skills.clear();
+    }
+  }
+  return road;
+}
+
+std::shared_ptr<CharacterData> MakeCharacter(const Member& member, SeedRandom& seed) {
+  auto data = std::make_shared<CharacterData>(member.card);
+  if (member.form != member.card) {
+    // As the evolution recipe does: the new form's card and passives, the old skills kept.
+    const Card& form = GameManager::Config().cards.at(static_cast<std::size_t>(member.form));
+    const Attribute& attribute =
+        GameManager::Config().attributes.at(static_cast<std::size_t>(static_cast<int>(form.values.at(0))));
+    data->id = member.form;
+    data->passiveSkills.insert(data->passiveSkills.end(), attribute.passiveSkills.begin(),
+                               attribute.passiveSkills.end());
+  }
+  data->lv = member.lv;
+  data->isMain = member.isMain;
+  for (const Gear& gear : member.gear) data->AddEquipment(EquipmentData(gear.item, gear.quality, true, seed), seed);
+  for (int skill : member.skills) data->LearnSkills(SkillData(skill, 1));
+  for (int elixir : member.elixirs) {
+    const Card& item = GameManager::Config().cards.at(static_cast<std::size_t>(elixir));
+    data->buffs.emplace_back(0, Card::ConvertRealAttribute(item.values, 0));
+  }
+  return data;
+}
+
+struct Fight {
+  bool won = false;
+  bool draw = false;
+  float seconds = 0.0f;
+  float hpLeft = 0.0f;  // share of the party's total health left, 0 when lost
+};
+
+struct Result {
+  int fights = 0;
+  int wins = 0;
+  int draws = 0;
+  double seconds = 0.0;
+  double hpLeft = 0.0;
+  std::string party;
+  std::string enemies;
+
+  double WinRate() const { return fights > 0 ? 100.0 * wins / fights : 0.0; }
+};
+
+std::string CardName(const Language& english, int id) {
+  const auto index = static_cast<std::size_t>(id);
+  return index < english.cards.size() ? english.cards[index] : "#" + std::to_string(id);
+}
+
+// The day's closing wave as the board makes it: the row of that day, bossAmount members each
+// drawn from the row's bosses, at the row's boss level.
+std::vector<std::shared_ptr<CharacterData>> MakeWave(int day) {
+  const std::vector<GameLevel>& levels = GameManager::Config().gameLevels;
+  const int rows = static_cast<int>(levels.size());
+  const int index = std::min(day - 1, rows - 1);
+  const GameLevel& row = levels[static_cast<std::size_t>(index)];
+  const int level = BoardBattles::WaveLevel(1.0f, row.bossLv, index, rows);
+  std::vector<std::shared_ptr<CharacterData>> wave;
+  for (int i = 0; i < row.bossAmount && !row.bosses.empty(); ++i) {
+    const int id = row.bosses[static_cast<std::size_t>(wf::Random::Range(0, static_cast<int>(row.bosses.size())))];
+    auto enemy = std::make_shared<CharacterData>(id);
+    enemy->lv = level;
+    wave.push_back(enemy);
+  }
+  return wave;
+}
+
+std::string WaveText(const Language& english, int day) {
+  const std::vector<GameLevel>& levels = GameManager::Config().gameLevels;
+  const int rows = static_cast<int>(levels.size());
+  const int index = std::min(day - 1, rows - 1);
+  const GameLevel& row = levels[static_cast<std::size_t>(index)];
+  std::string text = std::to_string(row.bossAmount) + "x ";
+  for (std::size_t i = 0; i < row.bosses.size(); ++i) {
+    if (i > 0) text += "/";
+    text += CardName(english, row.bosses[i]);
+  }
+  return text + " Lv" + std::to_string(BoardBattles::WaveLevel(1.0f, row.bossLv, index, rows));
+}
+
+std::string PartyText(const Language& english, const Day& day) {
+  std::string text;
+  for (const Member& member : day.party) {
+    if (!text.empty()) text += ", ";
+    text += CardName(english, member.form) + " " + std::to_string(member.lv);
+    if (!member.gear.empty()) text += " g" + std::to_string(member.gear.size());
+    if (!member.skills.empty()) text += " s" + std::to_string(member.skills.size());
+  }
+  return text;
+}
+
+Fight RunFight(HeadlessBattle& sim, const Day& day, int dayNumber, std::uint32_t seed) {
+  wf::Random::Seed(seed);
+  SeedRandom runSeed(seed);
+  std::vector<std::shared_ptr<CharacterData>> party;
+  for (const Member& member : day.party) party.push_back(MakeCharacter(member, runSeed));
+  std::vector<BattleEntrant> entrants;
+  for (const auto& data : party) entrants.push_back({data, {}});
+  for (const auto& enemy : MakeWave(dayNumber)) entrants.push_back({enemy, {}});
+
+  const HeadlessBattle::Result result = sim.Fight(entrants, 1);
+  Fight fight;
+  fight.seconds = result.battleTime;
+  fight.won = result.victory &&
+              std::none_of(result.dead.begin(), result.dead.end(), [](const auto& data) { return data->isMain; });
+  fight.draw = !result.victory && result.battleTime >= BattleManager::kDrawTime;
+  if (fight.won) {
+    int left = 0;
+    int full = 0;
+    for (const auto& data : party) {
+      left += ActorController::GetHP(*data, data->hpRate);
+      full += ActorController::GetHP(*data, 1.0f);
+    }
+    fight.hpLeft = full > 0 ? static_cast<float>(left) / static_cast<float>(full) : 0.0f;
+  }
+  return fight;
+}
+
+std::vector<Result> RunRoad(HeadlessBattle& sim, const std::vector<Day>& road, int seeds) {
+  std::vector<Result> results;
+  for (int d = 1; d <= kDays && d <= static_cast<int>(road.size()); ++d) {
+    const Day& day = road[static_cast<std::size_t>(d - 1)];
+    Result result;
+    result.party = PartyText(sim.English(), day);
+    result.enemies = WaveText(sim.English(), d);
+    for (int s = 0; s < seeds; ++s) {
+      const Fight fight = RunFight(sim, day, d, static_cast<std::uint32_t>(d * 100003 + s));
+      ++result.fights;
+      result.wins += fight.won ? 1 : 0;
+      result.draws += fight.draw ? 1 : 0;
+      result.seconds += fight.seconds;
+      result.hpLeft += fight.hpLeft;
+    }
+    results.push_back(result);
+  }
+  return results;
+}
+
+void PrintTable(const char* title, const std::vector<Result>& results) {
+  std::printf("\n%s\n", title);
+  std::printf("%-3s | %-88s | %-34s | %6s | %6s | %7s | %5s\n", "day", "party (level, gN pieces, sN skills learnt)",
+              "enemies", "win %", "mean s", "HP left", "draws");
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    const Result& r = results[i];
+    const double n = std::max(1, r.fights);
+    std::printf("%-3zu | %-88s | %-34s | %6.1f | %6.1f | %6.1f%% | %5d\n", i + 1, r.party.c_str(), r.enemies.c_str(),
+                r.WinRate(), r.seconds / n, 100.0 * r.hpLeft / n, r.draws);
+  }
+}
+
+struct Band {
+  double low;
+  double high;
+};
+
+Band BandOf(int day) { return day == kDays ? Band{40.0, 90.0} : Band{70.0, 99.0}; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int seeds = 1000;
+  bool check = false;
+  double tolerance = 15.0;
+  std::filesystem::path assets = std::filesystem::path(WF_SOURCE_DIR) / "assets";
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--seeds" && i + 1 < argc) {
+      seeds = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--check") {
+      check = true;
+    } else if (arg == "--tolerance" && i + 1 < argc) {
+      tolerance = std::atof(argv[++i]);
+    } else if (arg == "--assets" && i + 1 < argc) {
+      assets = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: balance [--seeds N] [--check] [--tolerance POINTS] [--assets DIR]\n");
+      return 2;
+    }
+  }
+  HeadlessBattle sim;
+  if (!sim.SetUp(assets)) {
+    std::fprintf(stderr, "the configuration or the English pack under %s could not be read\n", assets.string().c_str());
+    return 2;
+  }
+  const std::vector<Day> road = MainRoad();
+  const std::vector<Result> main = RunRoad(sim, road, seeds);
+  const std::vector<Result> bare = RunRoad(sim, WithoutGear(road), seeds);
+  std::printf("%d fights per day, day-end waves\n", seeds);
+  PrintTable("Main road", main);
+  PrintTable("Without equipment and skill books", bare);
+
+  int failures = 0;
+  int draws = 0;
+  int fights = 0;
+  for (std::size_t i = 0; i < main.size(); ++i) {
+    const int day = static_cast<int>(i) + 1;
+    const Band band = BandOf(day);
+    const double rate = main[i].WinRate();
+    draws += main[i].draws + bare[i].draws;
+    fights += main[i].fights + bare[i].fights;
+    if (rate < band.low - tolerance || rate > band.high + tolerance) {
+      std::printf("day %d: win rate %.1f %% is outside %.0f-%.0f %% by more than %.0f points\n", day, rate, band.low,
+                  band.high, tolerance);
+      ++failures;
+    }
+  }
+  // The party that skipped gear must have lost by day 5: its win rate there stays a minority.
+  if (main.size() >= 5 && bare[4].WinRate() > 50.0 + tolerance) {
+    std::printf("day 5: the party without gear still wins %.1f %% of fights\n", bare[4].WinRate());
+    ++failures;
+  }
+  std::printf("\ndraws: %d of %d fights (%.2f %%)\n", draws, fights, fights > 0 ? 100.0 * draws / fights : 0.0);
+  // The board clock stands still during battles, and the road's crafts all fit inside its days,
+  // so at speed 1 the run lasts its days plus its day-end battles (exploration waves not counted).
+  double battleSeconds = 0.0;
+  for (const Result& r : main) battleSeconds += r.seconds / std::max(1, r.fights);
+  const double clockSeconds = static_cast<double>(kDays) * MainGame::kDayLength;
+  std::printf("run length at speed 1: %.0f s of days + %.0f s of day-end battles = %.1f min\n", clockSeconds,
+              battleSeconds, (clockSeconds + battleSeconds) / 60.0);
+  return check && failures > 0 ? 1 : 0;
+}
