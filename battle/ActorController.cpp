@@ -9,6 +9,7 @@
 #include "battle/BattleBoard.h"
 #include "battle/BattleManager.h"
 #include "battle/BuffGuide.h"
+#include "battle/BuffVFXManager.h"
 #include "battle/CallbackType.h"
 #include "battle/ConditionType.h"
 #include "battle/DmgType.h"
@@ -77,6 +78,9 @@ constexpr std::size_t kPlainLength = 2;
 constexpr std::size_t kTermLength = 3;
 constexpr float kDodgeCap = 0.9f;
 constexpr float kTrailSeconds = 0.1f;
+// Picture numbers of a dodge's chance icon and of a revival's property icon.
+constexpr int kDodgeChance = 2;
+constexpr int kRevivePicture = 2;
 
 template <class E>
 constexpr float F(E e) {
@@ -96,6 +100,21 @@ AffixValue PoisonAffix(float rate) {
 const std::vector<Buff>& ConfigBuffs() { return GameManager::Config().buffs; }
 
 UIManager* Ui() { return GameManager::instance != nullptr ? GameManager::instance->uIManager : nullptr; }
+
+bool IsDebuff(int buff) {
+  const std::vector<Buff>& buffs = ConfigBuffs();
+  return buff >= 0 && static_cast<std::size_t>(buff) < buffs.size() && buffs[static_cast<std::size_t>(buff)].isDebuff;
+}
+
+// Effects and labels show only where the game builds them; the rules never wait on them.
+void ShowLabel(std::string_view content, wf::Vec3 pos, GameLabelType type) {
+  if (UIManager* ui = Ui()) ui->CreateLabel(content, pos, type);
+}
+
+// Chance icons tell what happened to a combatant even while the battle is slid away.
+void ShowChance(const ActorController& actor, const std::string& path, int id) {
+  if (EffectManager::Instance != nullptr) EffectManager::Instance->CreateChanceVFX(actor.EffectPosition(), id, path);
+}
 
 }  // namespace
 
@@ -457,8 +476,13 @@ bool ActorController::IsDead() const { return hpRate() == 0.0f; }
 void ActorController::TakeDamage(const std::shared_ptr<CombatStatistics::AttackData>& info) {
   if (IsDead() || info == nullptr) return;
   const bool affix = info->type == AtkType::Affix;
-  if (!affix && GetChance(I(ChanceType::Dodge)) > wf::Random::Value()) return;
+  if (!affix && GetChance(I(ChanceType::Dodge)) > wf::Random::Value()) {
+    ShowChance(*this, IconPath::chance, kDodgeChance);
+    ShowLabel("miss", EffectPosition(), GameLabelType::Dmg);
+    return;
+  }
   if (buffManager.GetBuffAmount(I(BuffGuide::Barrier)) >= 1) {
+    ShowChance(*this, IconPath::buffIcon, I(BuffGuide::Barrier));
     AddBuff(I(BuffGuide::Barrier), -1, false);
     return;
   }
@@ -469,6 +493,7 @@ void ActorController::TakeDamage(const std::shared_ptr<CombatStatistics::AttackD
   if (std::min(shield, d) > 0) AddBuff(I(BuffGuide::Shield), -std::min(shield, d), false);
   d = std::max(0, d - shield);
   info->RealDmg = d;
+  if (!isHide) ShowLabel(GameLabel::ConvertDamageLabel(d, info->DamageType, info->IsCritical), EffectPosition(), GameLabelType::Dmg);
 
   if (battleManager != nullptr) {
     if (ActorController* attacker = battleManager->GetActorByGuid(info->AttackerId)) {
@@ -488,8 +513,22 @@ void ActorController::TakeDamage(const std::shared_ptr<CombatStatistics::AttackD
 void ActorController::TakeDamageFromAffix(ActorController* source, int dmg, std::array<int, 2> dmgTypes) {
   if (dmg <= 0 || IsDead() || battleManager == nullptr || battleManager->statistics == nullptr) return;
   const std::int64_t attacker = source != nullptr && source->charData != nullptr ? source->charData->guid : 0;
+  // Taken first: the hit may send this combatant back to the pool.
+  const wf::Vec3 at = EffectPosition();
   TakeDamage(battleManager->statistics->RecordAttack(attacker, charData->guid, dmg, false, dmgTypes, AtkType::Affix,
                                                      GameManager::CreateGuid(), 0));
+  switch (static_cast<DmgType>(dmgTypes[1])) {
+    case DmgType::Fire:
+      EffectManager::Show(VFXType::Burn, at);
+      break;
+    case DmgType::Poison:
+      EffectManager::Show(VFXType::PoisonSmoke, at);
+      break;
+    default:
+      EffectManager::Show(VFXType::Slash, at);
+      EffectManager::Show(VFXType::CloseHit, at);
+      break;
+  }
 }
 
 int ActorController::GetDamage(int baseDmg) const {
@@ -514,6 +553,7 @@ void ActorController::ReceiveHealing(const std::shared_ptr<CombatStatistics::Hea
   if (IsDead() || info == nullptr) return;
   const int r = GetGameStatWithAffix(info->HealAmount, I(StatGuide::HealReceied));
   info->RealHealAmount = r;
+  if (!isHide) ShowLabel(GameLabel::ConvertHealLabel(r, info->IsCritical), EffectPosition(), GameLabelType::Other);
   if (battleManager != nullptr) {
     if (ActorController* healer = battleManager->GetActorByGuid(info->HealerId)) {
       const std::vector<ActorController*> opponents = healer->isEnemy() ? battleManager->players : battleManager->enemys;
@@ -532,6 +572,7 @@ void ActorController::ReceiveHealFromAffix(ActorController* source, int heal) {
   if (heal <= 0 || IsDead() || battleManager == nullptr || battleManager->statistics == nullptr) return;
   const std::int64_t healer = source != nullptr && source->charData != nullptr ? source->charData->guid : 0;
   ReceiveHealing(battleManager->statistics->RecordHeal(healer, charData->guid, heal, GameManager::CreateGuid(), false, 0, true));
+  EffectManager::Show(VFXType::Healing, EffectPosition());
 }
 
 void ActorController::AddBuff(int buff, int value, bool eq) {
@@ -552,6 +593,13 @@ void ActorController::AddBuffFromAffix(ActorController* source, int id, int amou
   if (amount <= 0 || IsDead() || battleManager == nullptr || battleManager->statistics == nullptr) return;
   const std::int64_t caster = source != nullptr && source->charData != nullptr ? source->charData->guid : 0;
   ReceiveBuff(battleManager->statistics->RecordBuff(caster, charData->guid, id, amount, GameManager::CreateGuid(), 0));
+  if (buffVFXManager != nullptr) {
+    BuffEffect effect;
+    effect.buffID = id;
+    effect.iconPath = IconPath::buffIcon;
+    effect.isDebuff = IsDebuff(id);
+    buffVFXManager->AddBuffEffect(effect);
+  }
 }
 
 // Hate.
@@ -579,8 +627,10 @@ void ActorController::ReviveOrDeath() {
     charData->reviveCount += 1;
     charData->hpRate = 1.0f;
     UpdateHP();
+    ShowChance(*this, IconPath::property, kRevivePicture);
     return;
   }
+  EffectManager::Show(VFXType::WhiteSmoke, EffectPosition());
   BattleManager* battle = battleManager;
   const std::shared_ptr<CharacterData> data = charData;
   const bool acting = battle != nullptr && battle->currActor == this;
@@ -634,13 +684,6 @@ constexpr int kComboChance = 3;
 constexpr int kLuckySummonChance = 8;
 constexpr int kTakeActionAgainChance = 10;
 
-wf::Vec3 Where(const ActorController& actor) { return EffectSpace::WorldPosition(*actor.GetGameObject()); }
-
-// Effects only show; no rule waits on them, and none plays while the battle is slid away.
-void ShowChance(const ActorController& actor, const std::string& path, int id) {
-  if (actor.isHide || EffectManager::Instance == nullptr) return;
-  EffectManager::Instance->CreateChanceVFX(Where(actor), id, path);
-}
 constexpr int kBasicSkill = 0;
 // Scaled terms may read properties that hold scaled terms again; a chain this deep can only be
 // an affix that reads itself.
@@ -1009,10 +1052,10 @@ void ActorController::CardAnimOfAction() {
 float ActorController::CreateSkillVFX(const std::vector<ActorController*>& tgs, const Skill& skill) const {
   if (isHide || tgs.empty()) return 0.0f;
   EffectManager* effects = EffectManager::Instance;
-  const wf::Vec3 from = Where(*this);
+  const wf::Vec3 from = EffectPosition();
   if (skill.id == kLightningSkill) {
     for (const ActorController* target : tgs) {
-      if (effects != nullptr) effects->CreateThunder(Where(*target));
+      if (effects != nullptr) effects->CreateThunder(target->EffectPosition());
     }
     return 0.0f;
   }
@@ -1020,7 +1063,7 @@ float ActorController::CreateSkillVFX(const std::vector<ActorController*>& tgs, 
   // The wait covers the flight of projectiles; it is the same whether effects show or not.
   float wait = 0.0f;
   for (const ActorController* target : tgs) {
-    const wf::Vec3 at = Where(*target);
+    const wf::Vec3 at = target->EffectPosition();
     switch (vfx) {
       case VFXType::Bullet:
       case VFXType::Thunder:
@@ -1077,6 +1120,8 @@ float ActorController::CreateSkillVFX(const std::vector<ActorController*>& tgs, 
   }
   return wait;
 }
+
+wf::Vec3 ActorController::EffectPosition() const { return EffectSpace::WorldPosition(*GetGameObject()); }
 
 // Targeting.
 
@@ -1335,7 +1380,7 @@ void ActorController::UpdateSummonDur(int v) {
   const int left = counter[I(CounterGuide::SummonDur)] + v;
   counter[I(CounterGuide::SummonDur)] = std::max(0, left);
   if (left <= 0) {
-    if (!isHide) EffectManager::Show(VFXType::WhiteSmoke, Where(*this));
+    if (!isHide) EffectManager::Show(VFXType::WhiteSmoke, EffectPosition());
     Recover();
     return;
   }

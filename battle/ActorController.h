@@ -38,6 +38,7 @@
 #include "platform/scene/Component.h"
 
 class BattleManager;
+class BuffVFXManager;
 class CharacterData;
 class Skill;
 
@@ -106,6 +107,8 @@ class ActorController : public wf::Component {
   // Passive skill ids of the current form.
   std::vector<int> changeFormPassives;
   BuffManager buffManager;
+  // Plays the effects of buffs gained from affixes one after another (template).
+  BuffVFXManager* buffVFXManager = nullptr;
   // Picks the next skill of every combatant that is not an enemy card.
   AutoBattleAI battleAI;
 
@@ -173,6 +176,9 @@ class ActorController : public wf::Component {
   int QueryTargetHateValue(const ActorController* actor);
   void RemoveHateTarget(const ActorController* actor);
 
+  // Where this combatant's effects and labels appear, world units.
+  wf::Vec3 EffectPosition() const;
+
   // Leaves the battle: ends a changed form, leaves the events, rows and guid table, returns
   // the object to the actor pool, clears the buffs and raises WhenActorRecover.
   void Recover();
@@ -201,7 +207,9 @@ class ActorController : public wf::Component {
   wf::Routine StartToAct(SkillData skillData, AtkType atkType, std::vector<ActorController*> tgs);
   // The hop toward the other row.
   void CardAnimOfAction();
-  // The seconds to wait before the effect sequence, for the projectiles to fly.
+  // The skill's effects on every target (by its vfx; lightning for the thunder skill), and the
+  // seconds to wait before the effect sequence, for the projectiles to fly. The wait is the
+  // same whether effects are shown or not, so battles run alike either way.
   float CreateSkillVFX(const std::vector<ActorController*>& tgs, const Skill& skill) const;
 
   using MyDelegate = std::function<float(ActorController*)>;

@@ -6,8 +6,12 @@
 #include "battle/ActorController.h"
 #include "battle/BattleManager.h"
 #include "battle/BuffIcon.h"
+#include "battle/BuffVFXManager.h"
 #include "battle/CombatStatistics.h"
+#include "battle/Link.h"
+#include "platform/render/BlendMode.h"
 #include "platform/render/Image.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
@@ -20,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/SpriteAssets.h"
 #include "presentation/UITheme.h"
+#include "presentation/WavyLine.h"
 
 namespace {
 
@@ -70,6 +75,7 @@ GameObject* BuildActor(GameObject* parent) {
   const Vec2 card = BattleTemplates::kCardSize;
   GameObject* root = UITheme::Node(parent, "Actor", {0.0f, 0.0f}, card);
   ActorController* actor = root->AddComponent<ActorController>();
+  actor->buffVFXManager = root->AddComponent<BuffVFXManager>();
   actor->hpBarColor = {kEnemyBar, kPlayerBar};
 
   GameObject* view = UITheme::Node(root, "View", {0.0f, 0.0f}, card);
@@ -156,6 +162,25 @@ GameObject* BuildActor(GameObject* parent) {
   return root;
 }
 
+// A link line: a thin glowing wave that reads at the rows' scale.
+GameObject* BuildLinkLine(GameObject* parent) {
+  GameObject* root = GameObject::Create("Link", parent);
+  auto* renderer = root->AddComponent<wf::LineRenderer>();
+  renderer->startColor = Color::FromRgb(0xff8a5c).WithAlpha(0.9f);
+  renderer->endColor = Color::FromRgb(0xffd27a).WithAlpha(0.9f);
+  renderer->join = wf::LineJoin::Round;
+  renderer->material = wf::Material::Create();
+  renderer->material->SetBlend(wf::BlendMode::Additive);
+  auto* wavy = root->AddComponent<WavyLine>();
+  wavy->points = 40;
+  wavy->amplitude = 0.08f;
+  wavy->frequency = 6.0f;
+  wavy->speed = 6.0f;
+  wavy->curveHeight = 0.3f;
+  wavy->lineWidth = 0.07f;
+  return root;
+}
+
 GameObject* BuildBattleNode(GameObject* parent) {
   GameObject* root = UITheme::Node(parent, "BattleNode", {0.0f, 0.0f}, kScreen);
   BattleManager* battle = root->AddComponent<BattleManager>();
@@ -163,6 +188,10 @@ GameObject* BuildBattleNode(GameObject* parent) {
   battle->cardSize = BattleTemplates::kCardSize;
   battle->cardScale = BattleTemplates::kCardScale;
   battle->minHeight = BattleTemplates::kMinHeight;
+  Link* link = root->AddComponent<Link>();
+  link->battle = battle;
+  link->linkObj = BuildLinkLine;
+  link->buff = BuffGuide::DamageLink;
 
   // The row area is the panel itself; the battle sizes it to its rows at the start.
   const Vec2 area{1840.0f, static_cast<float>(BattleTemplates::kMinHeight)};

@@ -1,6 +1,8 @@
 #include "battle/BuffVFXManager.h"
 
 #include "platform/scene/GameObject.h"
+#include "presentation/EffectManager.h"
+#include "presentation/EffectSpace.h"
 
 void BuffVFXManager::AddBuffEffect(const BuffEffect& effect) {
   effectQueue.push_back(effect);
@@ -18,6 +20,10 @@ wf::Routine BuffVFXManager::PlayEffectRoutine() {
   while (!effectQueue.empty()) {
     const BuffEffect effect = effectQueue.front();
     effectQueue.pop_front();
+    if (EffectManager::Instance != nullptr) {
+      EffectManager::Instance->CreateBuffVFX(EffectSpace::WorldPosition(*GetGameObject()), effect.buffID, effect.iconPath,
+                                             effect.isDebuff);
+    }
     co_await wf::WaitSeconds(effect.duration);
   }
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "platform/render/Canvas.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
-#include "platform/services/Random.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
 #include "presentation/UIManager.h"
@@ -16,6 +16,19 @@
 namespace {
 
 constexpr float kSamePlace = 9.9999994e-11f;
+
+// The jumps draw from a generator of their own, so showing numbers never changes a battle.
+std::mt19937& JumpGenerator() {
+  static std::mt19937 generator(0x6A756D70u);
+  return generator;
+}
+
+int JumpOffset() {
+  std::mt19937& g = JumpGenerator();
+  const bool right = std::uniform_int_distribution<int>(0, 1)(g) == 1;
+  const int size = std::uniform_int_distribution<int>(100, 159)(g);
+  return right ? size : -size;
+}
 
 struct DamageColors {
   const char* text = nullptr;
@@ -104,7 +117,7 @@ void GameLabel::Begin(GameLabelType type) {
     }
     case GameLabelType::Dmg:
     default: {
-      const int offset = wf::Random::Value() > 0.5f ? wf::Random::Range(100, 160) : -wf::Random::Range(100, 160);
+      const int offset = JumpOffset();
       wf::Tween::Jump(transform, getter, setter, {from.x + static_cast<float>(offset), from.y, 0.0f}, kJumpHeight, 1,
                       kMotionSeconds)
           .SetEase(wf::Ease::OutQuad)

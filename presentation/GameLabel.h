@@ -8,7 +8,7 @@
 // conversion left, so a label made without a conversion ("miss") takes the latest one
 // (transparent black before any).
 //
-// The Dmg motion draws its sideways jump from the platform generator.
+// The Dmg motion draws its sideways jump from the labels' own generator, never the platform's.
 #include <span>
 #include <string>
 #include <string_view>

@@ -9,6 +9,8 @@
 
 #include "battle/BuffGuide.h"
 #include "platform/services/Random.h"
+#include "presentation/EffectManager.h"
+#include "presentation/VFXType.h"
 #include "tests/battle/ActionFixture.h"
 
 namespace battle_test {
@@ -79,6 +81,30 @@ TEST_F(BattleReplayTest, TheSameSeedGivesTheSameBattle) {
   const std::string second = Replay(20261231);
   EXPECT_GT(std::count(first.begin(), first.end(), '\n'), 20);
   EXPECT_EQ(first, second);
+}
+
+// Effects and numbers draw from generators of their own: a battle shown with every kind of
+// effect and label runs exactly as one that shows none.
+TEST_F(BattleReplayTest, ShowingEffectsAndNumbersChangesNothing) {
+  ASSERT_TRUE(UseShippedCatalog());
+  const std::pair<SkillId, VFXType> looks[] = {
+      {kBasic, VFXType::Bullet},        {kTripleStrike, VFXType::Slash}, {kMend, VFXType::Line},
+      {kPoisonCloud, VFXType::AddBuff}, {kTaunt, VFXType::Angry},        {kCallWolf, VFXType::BallLightning},
+      {kShieldSelf, VFXType::Smash},    {kBecomeBoar, VFXType::Resurrection}};
+  for (const auto& [skill, vfx] : looks) Config().skills[static_cast<std::size_t>(skill)].vfx = I(vfx);
+
+  // No effect layer, and no label template to show numbers with.
+  const std::string labels = ui->labelPfb;
+  ui->labelPfb = "UI/NoLabel";
+  const std::string plain = Replay(20261231);
+  ui->labelPfb = labels;
+
+  EffectManager* effects = EffectManager::CreateInScene(*ui, false);
+  effects->Init();
+  for (int i = 0; i < 5 && effects->vfxPfbDic.size() < static_cast<std::size_t>(kVFXTypeCount); ++i) StepFrames(1);
+  ASSERT_EQ(effects->vfxPfbDic.size(), static_cast<std::size_t>(kVFXTypeCount));
+  const std::string shown = Replay(20261231);
+  EXPECT_EQ(plain, shown);
 }
 
 }  // namespace

@@ -199,6 +199,19 @@ class BoardTest : public wf::test::HeadlessTest {
     return cards;
   }
 
+  // Opens the board and runs its clock into the day's end, whose boss wave fights the hero;
+  // nullptr when the hero is missing or no battle began.
+  BattleManager* DayEndBattle() {
+    OpenBoard();
+    StepFrames(5);
+    CardBase* hero = FindRoot(kHero);
+    if (hero == nullptr) return nullptr;
+    board->SetGameTime(static_cast<float>(board->oneDayLength) - 0.05f);
+    board->SetIsPaused(false);
+    StepFrames(10);
+    return board->battles.GetBattle(hero);
+  }
+
   CardBase* FindRoot(int id) const {
     for (CardBase* card : board->allCards) {
       if (card->cData->id == id) return card;

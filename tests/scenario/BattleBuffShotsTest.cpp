@@ -41,15 +41,7 @@ class BattleBuffShots : public BoardTest, public ::testing::WithParamInterface<i
 
 TEST_P(BattleBuffShots, IconsCountTheirStacksAndTellWhatTheyDoWhilePressed) {
   root->languageManager->languageId = GetParam();
-  OpenBoard();
-  StepFrames(5);
-  CardBase* hero = FindRoot(kHero);
-  ASSERT_NE(hero, nullptr);
-  // The day's end brings its boss wave.
-  board->SetGameTime(static_cast<float>(board->oneDayLength) - 0.05f);
-  board->SetIsPaused(false);
-  StepFrames(10);
-  BattleManager* battle = board->battles.GetBattle(hero);
+  BattleManager* battle = DayEndBattle();
   ASSERT_NE(battle, nullptr);
   ActorController* heroActor = battle->players.front();
   ActorController* boss = battle->enemys.front();

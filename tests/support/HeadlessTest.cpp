@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/assets/AssetCatalog.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -127,6 +128,8 @@ void HeadlessTest::TearDown() {
   Engine::Instance().Reset();
   EventSystem::Instance().Reset();
   AssetLoader::Instance().ClearCache();
+  // A catalog a test chose is never the next test's.
+  AssetLoader::Instance().SetCatalog(AssetCatalog{});
   for (void (*step)() : TearDownSteps()) step();
   Text::SetDefaultSpriteSheet(nullptr);
   if (rendererOpened) Renderer::Instance().Shutdown();
