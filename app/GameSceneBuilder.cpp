@@ -6,6 +6,7 @@
 #include "core/LanguageManager.h"
 #include "online/AD_Button.h"
 #include "online/AD_Quest.h"
+#include "online/AchievementManager.h"
 #include "online/AdNetScript.h"
 #include "online/CloudFunctionCaller.h"
 #include "online/OnlineTemplates.h"
@@ -34,6 +35,7 @@ GameManager* GameSceneBuilder::Build(const std::string& version, const std::stri
   UITheme::InstallControlColors();
   root->AddComponent<CloudFunctionCaller>();
   root->AddComponent<PlatformScript>();
+  root->AddComponent<AchievementManager>();
   root->AddComponent<AdNetScript>();
   // The game-over screen and the cloud caller sit side by side; the score goes through here.
   GameOver::scoreSender = [](const wf::Json& body, std::function<void(bool success)> done) {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/GameManager.h"
+#include "online/AchievementManager.h"
 #include "core/PPKey.h"
 #include "core/PlayerData.h"
 #include "platform/scene/ObjectRef.h"
@@ -34,7 +35,16 @@ void PlatformScript::OnEnable() {
   sdk->Init(Options());
 }
 
-void PlatformScript::Start() { StartRoutine(StartUp()); }
+void PlatformScript::Start() {
+  // The achievements on this object reach the platform through this script.
+  if (auto* achievements = GetGameObject()->GetComponent<AchievementManager>()) {
+    const wf::ObjectRef<PlatformScript> self = this;
+    achievements->onUnlockAchievement = [self](const std::string& name) {
+      if (PlatformScript* script = self.Get()) script->UnlockAchievement(name);
+    };
+  }
+  StartRoutine(StartUp());
+}
 
 void PlatformScript::Update() { sdk->Poll(); }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The game-over screen as the advert buttons see it.
+// The game-over screen as the advert buttons and the achievements see it.
 namespace wf {
 class Text;
 }
@@ -9,6 +9,8 @@ class RunEndScreen {
   virtual ~RunEndScreen() = default;
   // The gems the finished run paid.
   virtual int RunGems() const = 0;
+  // 1 for a won run, 0 for a lost one.
+  virtual int OverType() const = 0;
   virtual void StartEndlessChallenge() = 0;
   // The endless-mode button's caption.
   virtual wf::Text* EndlessLabel() const = 0;

@@ -53,6 +53,7 @@ class GameOver : public PopUpView, public RunEndScreen {
   void BackStartMenu();
   void StartEndlessChallenge() override;
   int RunGems() const override { return GetGem(); }
+  int OverType() const override { return overType; }
   wf::Text* EndlessLabel() const override { return startEndlessClg; }
   // Opens the nickname screen (with a toast) when no nickname is stored; otherwise sends the
   // score of the endless run.
