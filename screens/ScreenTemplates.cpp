@@ -121,11 +121,13 @@ wf::GameObject* Title(wf::GameObject* parent, const std::string& name, std::stri
   return title;
 }
 
-wf::Text* InfoRow(wf::GameObject* parent, const std::string& name, float y, wf::Text*& value, wf::Color valueColor) {
-  wf::GameObject* row = UITheme::Rounded(parent, name, {0.0f, y}, {560.0f, 72.0f}, UITheme::Well, 16)->GetGameObject();
-  wf::Text* caption = UITheme::Label(row, "Caption", "", {-130.0f, 0.0f}, {260.0f, 56.0f}, 30.0f, UITheme::Body,
+wf::Text* InfoRow(wf::GameObject* parent, const std::string& name, wf::Vec2 at, float width, wf::Text*& value,
+                  wf::Color valueColor) {
+  wf::GameObject* row = UITheme::Rounded(parent, name, at, {width, 72.0f}, UITheme::Well, 16)->GetGameObject();
+  const float half = (width - 40.0f) / 2.0f;
+  wf::Text* caption = UITheme::Label(row, "Caption", "", {-half / 2.0f, 0.0f}, {half, 56.0f}, 30.0f, UITheme::Body,
                                      wf::HorizontalAlignment::Left);
-  value = UITheme::Label(row, "Value", "", {130.0f, 0.0f}, {260.0f, 56.0f}, 36.0f, valueColor,
+  value = UITheme::Label(row, "Value", "", {half / 2.0f, 0.0f}, {half, 56.0f}, 36.0f, valueColor,
                          wf::HorizontalAlignment::Right);
   value->SetFontStyle(wf::FontStyle::Bold);
   return caption;
@@ -144,11 +146,11 @@ wf::GameObject* BuildGameOver(wf::GameObject* parent) {
                                           UITheme::Panel, 26, 3.0f);
   over->panel = frame->GetGameObject();
   UITheme::DropShadow(over->panel, {0.0f, -14.0f}, 0.55f);
-  over->day = InfoRow(over->panel, "Day", 170.0f, over->dayNum, UITheme::Cream);
+  over->day = InfoRow(over->panel, "Day", {0.0f, 170.0f}, 560.0f, over->dayNum, UITheme::Cream);
   over->rewardBd = UITheme::Node(over->panel, "RewardBoard", {0.0f, 80.0f}, {560.0f, 80.0f});
-  over->reward = InfoRow(over->rewardBd, "Reward", 0.0f, over->gemTx, kGem);
-  // Three times the run's gems for an advert, beside the gems earned.
-  wf::Button* triple = UITheme::MakeButton(over->rewardBd, "TripleGem", {400.0f, 0.0f}, {150.0f, 72.0f}, UITheme::Gold,
+  // Three times the run's gems for an advert, beside the gems earned and inside the panel.
+  over->reward = InfoRow(over->rewardBd, "Reward", {-80.0f, 0.0f}, 400.0f, over->gemTx, kGem);
+  wf::Button* triple = UITheme::MakeButton(over->rewardBd, "TripleGem", {205.0f, 0.0f}, {150.0f, 72.0f}, UITheme::Gold,
                                            UITheme::Ink);
   triple->GetGameObject()->SetActive(false);
   if (ScreenTemplates::advertButton) ScreenTemplates::advertButton(over->rewardBd, triple, 2);
