@@ -35,6 +35,7 @@
 #include "presentation/SoundManager.h"
 #include "presentation/UIManager.h"
 #include "tests/support/HeadlessTest.h"
+#include "tests/support/presentation/GameRoot.h"
 
 namespace battle_test {
 
@@ -122,16 +123,9 @@ class BattleTest : public wf::test::HeadlessTest {
     HeadlessTest::SetUp();
     PresentationTemplates::Register();
     BattleTemplates::Register();
-    wf::GameObject* rootObject = wf::GameObject::Create("GameManager");
-    root = rootObject->AddComponent<GameManager>();
-    root->languageManager = rootObject->AddComponent<LanguageManager>();
-    root->soundManager = rootObject->AddComponent<SoundManager>();
-    root->configManager = std::make_unique<ConfigManager>(BattleConfig());
-    root->languageManager->AddLanguage(BattlePack(0));
-    root->languageManager->AddLanguage(BattlePack(1));
-    ui = UIManager::CreateInScene();
-    root->uIManager = ui;
-    wf::GameObject::Create("GameObjPool");
+    const wf::test::GameRoot made = wf::test::GameRoot::Create(BattleConfig(), {BattlePack(0), BattlePack(1)});
+    root = made.root;
+    ui = made.ui;
     layer = wf::GameObject::Create("BattleParent");
     BattleBoard::instance = &board;
   }

@@ -39,6 +39,7 @@
 #include "presentation/SoundManager.h"
 #include "presentation/UIManager.h"
 #include "tests/support/HeadlessTest.h"
+#include "tests/support/presentation/GameRoot.h"
 
 namespace board_test {
 
@@ -131,16 +132,9 @@ class BoardTest : public wf::test::HeadlessTest {
     PresentationTemplates::Register();
     BoardTemplates::Register();
 
-    wf::GameObject* rootObject = wf::GameObject::Create("GameManager");
-    root = rootObject->AddComponent<GameManager>();
-    root->languageManager = rootObject->AddComponent<LanguageManager>();
-    root->soundManager = rootObject->AddComponent<SoundManager>();
-    root->configManager = std::make_unique<ConfigManager>(FixtureConfig());
-    root->languageManager->AddLanguage(FixturePack(0));
-    root->languageManager->AddLanguage(FixturePack(1));
-    ui = UIManager::CreateInScene();
-    root->uIManager = ui;
-    wf::GameObject::Create("GameObjPool");
+    const wf::test::GameRoot made = wf::test::GameRoot::Create(FixtureConfig(), {FixturePack(0), FixturePack(1)});
+    root = made.root;
+    ui = made.ui;
     RegisterView(View::MainGame, BoardTemplates::kMainGame);
   }
 
