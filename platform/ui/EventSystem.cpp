@@ -83,7 +83,9 @@ GameObject* ExecuteHierarchy(GameObject* start, const Fn& fn) {
 
 void CollectGraphics(const GameObject* obj, std::vector<Graphic*>& out) {
   if (!obj->IsActiveInHierarchy()) return;
-  for (Graphic* graphic : obj->GetComponents<Graphic>()) out.push_back(graphic);
+  for (const auto& component : obj->GetAllComponents()) {
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) out.push_back(graphic);
+  }
   for (const GameObject* child : obj->GetChildren()) CollectGraphics(child, out);
 }
 
@@ -103,14 +105,19 @@ void CollectLayers(const GameObject* obj, std::vector<Layer>& out) {
   for (const GameObject* child : obj->GetChildren()) CollectLayers(child, out);
 }
 
-// Every graphic under a top-level canvas, in draw order.
-std::vector<Graphic*> GraphicsInDrawOrder() {
+// The top-level canvases, in draw order.
+std::vector<Layer> LayersInDrawOrder() {
   std::vector<Layer> layers;
   for (const GameObject* root : Scene::Instance().GetRootObjects()) CollectLayers(root, layers);
   std::stable_sort(layers.begin(), layers.end(),
                    [](const Layer& a, const Layer& b) { return a.sortingOrder < b.sortingOrder; });
+  return layers;
+}
+
+// Every graphic under a top-level canvas, in draw order.
+std::vector<Graphic*> GraphicsInDrawOrder() {
   std::vector<Graphic*> graphics;
-  for (const Layer& layer : layers) CollectGraphics(layer.root, graphics);
+  for (const Layer& layer : LayersInDrawOrder()) CollectGraphics(layer.root, graphics);
   return graphics;
 }
 
@@ -118,6 +125,22 @@ bool IsHit(const Graphic& graphic, Vec2 design) {
   if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled()) return false;
   const GameObject& obj = *graphic.GetGameObject();
   return CanvasGroup::AllowsRaycasts(obj) && RectMask::IsVisibleAt(obj, design) && graphic.RaycastHit(design);
+}
+
+// The last graphic of the subtree in draw order that is hit: the walk runs backwards and stops
+// there, since the hover test does this at every frame.
+Graphic* TopmostHit(const GameObject* obj, Vec2 design) {
+  if (!obj->IsActiveInHierarchy()) return nullptr;
+  const std::vector<GameObject*>& children = obj->GetChildren();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (Graphic* hit = TopmostHit(*child, design)) return hit;
+  }
+  const auto& components = obj->GetAllComponents();
+  for (auto component = components.rbegin(); component != components.rend(); ++component) {
+    auto* graphic = dynamic_cast<Graphic*>(component->get());
+    if (graphic != nullptr && IsHit(*graphic, design)) return graphic;
+  }
+  return nullptr;
 }
 
 bool VideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
@@ -263,9 +286,9 @@ void EventSystem::InjectComposition(std::string_view utf8) { DispatchComposition
 void EventSystem::InjectKey(KeyCode key) { DispatchKey(key); }
 
 Graphic* EventSystem::Raycast(Vec2 design) const {
-  const std::vector<Graphic*> graphics = GraphicsInDrawOrder();
-  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-    if (IsHit(**it, design)) return *it;
+  const std::vector<Layer> layers = LayersInDrawOrder();
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    if (Graphic* hit = TopmostHit(layer->root, design)) return hit;
   }
   return nullptr;
 }
