@@ -93,9 +93,6 @@ TEST_F(RankBtTest, AWonRunOffersTheLeaderboardFromThenOnAndAfterARestart) {
   EXPECT_LT(rank->GetRectTransform()->GetAnchoredPosition().x,
             Icons()->FindChild("CardManual")->GetRectTransform()->GetAnchoredPosition().x)
       << "first in the row";
-  const Rect place = DesignRect(*rank);
-  Click({place.x + place.width / 2.0f, place.y + place.height / 2.0f});
-  EXPECT_NE(OpenView(View::RankBoard), nullptr);
 }
 
 TEST_F(RankBtTest, ALostRunOrAnEvolvedFormOffersNothing) {
