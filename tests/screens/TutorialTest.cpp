@@ -32,6 +32,7 @@
 #include "screens/CharDetail.h"
 #include "screens/EquipmentBoard.h"
 #include "screens/GameMenu.h"
+#include "screens/OptionButtonGroup.h"
 #include "screens/TutorialChat.h"
 #include "screens/TutorialManager.h"
 #include "tests/support/HeadlessTest.h"
@@ -418,6 +419,8 @@ class TutorialScreenshotTest : public TutorialTest, public ::testing::WithParamI
 TEST_P(TutorialScreenshotTest, TheBubblesOfANewRun) {
   StartGame();
   root->languageManager->SetLanguageId(GetParam());
+  // The menu's complaint that no cloud server answers fades first.
+  AdvanceSeconds(4.0f);
   OpenBoard(false);
   // The merchant of a new run, then the pause button the open bubble left paused.
   ASSERT_EQ(NextHint(), 4);
@@ -427,12 +430,43 @@ TEST_P(TutorialScreenshotTest, TheBubblesOfANewRun) {
   ASSERT_EQ(NextHint(), 6);
   AdvanceSeconds(0.5f);
   Shoot("paused");
-  Click(kAnywhere);
-  // The guide button in the upper right corner.
-  Create(CardIds::EvolutionTome);
+}
+
+TEST_P(TutorialScreenshotTest, TheGuideButtonsHintHeldInsideTheUpperRightCorner) {
+  StartGame();
+  root->languageManager->SetLanguageId(GetParam());
+  AdvanceSeconds(4.0f);
+  OpenBoard(false);
+  Create(CardIds::EvolutionTome)->GetTransform()->SetLocalPosition({-600.0f, -200.0f, 0.0f});
   ASSERT_EQ(NextHint(), 0);
   AdvanceSeconds(0.5f);
   Shoot("guide");
+}
+
+TEST_P(TutorialScreenshotTest, TheGearHintsOnTheBoardAndOverTheSheet) {
+  StartGame();
+  root->languageManager->SetLanguageId(GetParam());
+  // The menu's complaint that no cloud server answers fades first.
+  AdvanceSeconds(4.0f);
+  OpenBoard(false);
+  for (const int shown : {4, 6}) manager->FinishTutorial(shown);
+  const std::vector<CardBase*> heroes = board->FindCardByFunc([](const CardData& d) { return d.id == CardIds::Hero; });
+  ASSERT_EQ(heroes.size(), 1u);
+  CharacterData* hero = heroes[0]->GetCharacterData();
+  SeedRandom seed(5);
+  hero->equipmentDatas.emplace_back(40, 1, false, seed);
+  hero->equipmentDatas.emplace_back(42, 3, false, seed);
+  ASSERT_EQ(NextHint(), 2);
+  AdvanceSeconds(0.5f);
+  Shoot("gear");
+  Click(kAnywhere);
+  auto* sheet = dynamic_cast<CharDetail*>(
+      ui->CreatePopupView(View::CharDetail, {std::shared_ptr<CharacterData>(heroes[0]->cData, hero)}));
+  sheet->tabs->SetDefaultPos(CharDetail::kEquipmentTab);
+  sheet->ReplaceView(CharDetail::kEquipmentTab);
+  ASSERT_EQ(NextHint(), 3);
+  AdvanceSeconds(0.5f);
+  Shoot("sheet");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialScreenshotTest, ::testing::Values(0, 1));
