@@ -35,7 +35,7 @@ constexpr std::string_view kRecord = "GameTutorialData";
 constexpr int kNoSpeaker = -1;
 
 // The situations, by hint id.
-enum Situation : int {
+enum Hint : int {
   kEvolutionTome = 0,
   kHeroExperience = 1,
   kHeroEquipment = 2,
@@ -101,10 +101,7 @@ TutorialManager::GameTutorialData TutorialManager::ReadRecord() {
     wf::JsonReader::RequireObject(doc, kRecord);
     const auto ids = doc.find("tutorialIds");
     if (ids != doc.end()) {
-      if (!ids->is_array()) {
-        // Read as a list so that the error names the field.
-        wf::JsonReader::Value<std::vector<int>>(*ids, kRecord, "tutorialIds");
-      }
+      if (!ids->is_array()) throw wf::JsonReadError(std::string(kRecord), "tutorialIds", "expected a list");
       for (std::size_t i = 0; i < ids->size(); ++i) {
         try {
           data.tutorialIds.push_back(wf::JsonReader::Number<int>((*ids)[i], kRecord, "tutorialIds[" + std::to_string(i) + "]",
