@@ -24,6 +24,7 @@
 #include "screens/ScreenWidgets.h"
 #include "screens/SettingTemplates.h"
 #include "screens/SheetTemplates.h"
+#include "screens/TutorialTemplates.h"
 
 namespace {
 
@@ -290,4 +291,5 @@ void ScreenTemplates::Register() {
   SettingTemplates::Register();
   BrowserTemplates::Register();
   SheetTemplates::Register();
+  TutorialTemplates::Register();
 }
