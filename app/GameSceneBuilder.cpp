@@ -12,6 +12,7 @@
 #include "online/OnlineTemplates.h"
 #include "online/PlatformScript.h"
 #include "online/QuestManager.h"
+#include "online/RankBt.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/EffectManager.h"
 #include "presentation/PresentationTemplates.h"
@@ -21,6 +22,7 @@
 #include "presentation/UITheme.h"
 #include "screens/GameOver.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/TutorialManager.h"
 
 GameManager* GameSceneBuilder::Build(const std::string& version, const std::string& configurationKey) {
   // The root first, so its before-first-frame step (which reads the profile) runs before those of
@@ -36,6 +38,7 @@ GameManager* GameSceneBuilder::Build(const std::string& version, const std::stri
   root->AddComponent<CloudFunctionCaller>();
   root->AddComponent<PlatformScript>();
   root->AddComponent<AchievementManager>();
+  root->AddComponent<TutorialManager>();
   root->AddComponent<AdNetScript>();
   // The game-over screen and the cloud caller sit side by side; the score goes through here.
   GameOver::scoreSender = [](const wf::Json& body, std::function<void(bool success)> done) {
@@ -49,6 +52,7 @@ GameManager* GameSceneBuilder::Build(const std::string& version, const std::stri
   };
   ScreenTemplates::advertButton = &AD_Button::Attach;
   ScreenTemplates::advertQuest = &AD_Quest::Attach;
+  ScreenTemplates::rankButton = &RankBt::Attach;
   BoardTemplates::questLine = &QuestManager::Attach;
   PresentationTemplates::Register();
   ScreenTemplates::Register();

@@ -7,12 +7,17 @@
 #include "app/GameSceneBuilder.h"
 #include "core/GameManager.h"
 #include "online/CloudFunctionCaller.h"
+#include "platform/loop/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Settings.h"
+#include "platform/storage/Paths.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "presentation/PopUpView.h"
 #include "presentation/RemindBoard.h"
 #include "presentation/UIManager.h"
+#include "tests/support/presentation/FinishedHints.h"
 
 namespace wf::test {
 
@@ -68,6 +73,8 @@ void OnlineFixture::TearDown() {
 
 void OnlineFixture::StartGame(const std::string& url) {
   setenv(Settings::EnvironmentName(Settings::kCloudUrl).c_str(), url.c_str(), 1);
+  // The services are tested here, not the board's hints.
+  FinishedHints::MarkAll();
   root = GameSceneBuilder::Build(GameManager::version);
   ui = root->uIManager;
   ASSERT_TRUE(StepUntil([this] { return OpenView(View::GameMenu) != nullptr; }))
@@ -89,6 +96,14 @@ void OnlineFixture::StartWithServer() {
 void OnlineFixture::StartWithFake() {
   fake = std::make_unique<FakeCloud>();
   StartGame(fake->Url());
+}
+
+void OnlineFixture::RestartGame() {
+  Engine::Instance().Reset();
+  EventSystem::Instance().Reset();
+  EventSystem::Instance().Install();
+  Prefs::Load(Paths::PrefsFile());
+  StartGame(fake ? fake->Url() : "http://127.0.0.1:" + std::to_string(serverPort) + "/");
 }
 
 bool OnlineFixture::StepUntil(const std::function<bool()>& done) {

@@ -1,6 +1,8 @@
 // Fights every day's closing wave of a ten-day run against the party the main road gives at that
 // day's end, many times with different seeds, on the game's own battle engine, and prints one
-// table for the main road and one for a party that skipped equipment and skill books.
+// table for the main road and one for a party that skipped equipment and skill books; then the
+// road's other fights (the waves its explorations meet and the places it raids) and the run's
+// length at speed 1.
 //
 //   balance [--seeds N] [--check] [--assets DIR]
 //
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +23,11 @@
 #include "board/BoardBattles.h"
 #include "board/MainGame.h"
 #include "core/Card.h"
+#include "core/CardType.h"
 #include "core/CharacterData.h"
 #include "core/ConfigManager.h"
+#include "core/CraftingRecipe.h"
+#include "core/GameLevel.h"
 #include "core/GameManager.h"
 #include "core/SeedRandom.h"
 #include "platform/services/Random.h"
@@ -37,6 +43,7 @@ enum Id : int {
   kWoodenShield = 46, kIronShield = 47, kLeatherBoots = 48, kFireStaff = 50, kGuardianPlate = 64,
   kHeirloomBlade = 65, kWildCat = 92, kPowerElixir = 101, kGuardElixir = 102, kVitalityElixir = 103,
   kSlime = 140, kElfArcher = 141, kSlimeWarrior = 166, kKnightErrant = 169,
+  kWoods = 15, kMarsh = 17, kMine = 18, kRuins = 19, kGraveyard = 20, kBanditCamp = 27, kCursedAltar = 29,
 };
 // Skill ids (tools/content-gen/skills.py) of the skill books the merchant sells. Iron Wall, the
 // fourth, is left on the shelf: the hero would spend its turns on its own shield.
@@ -60,9 +67,32 @@ struct Member {
   bool isMain = false;
 };
 
+// Explorations of a field during the day (logic 13, one bar each): an unseeded draw above 0.5
+// meets an ordinary wave of the day's row, fought by the Player cards on the field, which is the
+// explorer alone (a second character on top would not match the exploration recipe).
+struct Exploration {
+  int member;  // index in the party the day before left (the run's start on day 1)
+  int field;
+  int times;
+};
+
+// A place fought for its reward (logic 17): the recipe's result cards at their own levels
+// against the one character that lies on the place.
+struct Raid {
+  int member;  // index in the party the day before left
+  int place;
+};
+
 struct Day {
   std::vector<Member> party;
+  std::vector<Exploration> explorations = {};
+  std::vector<Raid> raids = {};
 };
+
+constexpr float kWaveChance = 0.5f;
+
+// The run's start: the wanderer at level 1, the heirloom blade equipped before the first bar.
+std::vector<Member> StartParty() { return {{kWanderer, kWanderer, 1, {{kHeirloomBlade, 3}}, {}, {}, true}}; }
 
 // The main road of tools/content-gen/README.md, day by day. Levels follow the experience the
 // road's sources, waves and scrolls give; the hero leads, companions come later and lag behind.
@@ -127,6 +157,17 @@ std::vector<Day> MainRoad() {
                    {kWildCat, kWildCat, 10, {{kLeatherBoots, 0}, {kHuntingBow, 1}}, {}, {kGuardElixir}},
                    {kSlime, kSlimeWarrior, 9, {{kIronShield, 0}, {kGuardianPlate, 0}}, {}, {}},
                    {kElfArcher, kElfArcher, 8, {{kHuntingBow, 0}, {kFireStaff, 0}}, {}, {}}}});
+
+  // The hero explores half of each day (six bars of 10 s) for the wood, hide and ore the road's
+  // gear takes, and works the sources, forges and learns in the other half. Companions work the
+  // piles and sources instead: alone on a field they lose most of the waves they meet. Fields
+  // open as the quests give them.
+  const int fields[kDays] = {kWoods, kWoods, kMarsh, kMine, kMine, kRuins, kGraveyard, kGraveyard, kGraveyard,
+                             kGraveyard};
+  for (std::size_t d = 0; d < road.size(); ++d) road[d].explorations = {{0, fields[d], 6}};
+  // The camp the cat's taming quest gives, and the altar of the graveyard quest.
+  road[2].raids = {{0, kBanditCamp}};
+  road[7].raids = {{0, kCursedAltar}};
   return road;
 }
 
@@ -143,6 +184,11 @@ std::vector<Day> WithoutGear(std::vector<Day> road) {
 
 std::shared_ptr<CharacterData> MakeCharacter(const Member& member, SeedRandom& seed) {
   auto data = std::make_shared<CharacterData>(member.card);
+  // A tamed animal is a Player card of quality 2, as the taming recipe leaves it.
+  if (data->type != static_cast<int>(CardType::Player)) {
+    data->type = static_cast<int>(CardType::Player);
+    data->quality = 2;
+  }
   if (member.form != member.card) {
     // As the evolution recipe does: the new form's card and passives, the old skills kept.
     const Card& form = GameManager::Config().cards.at(static_cast<std::size_t>(member.form));
@@ -187,17 +233,25 @@ std::string CardName(const Language& english, int id) {
   return index < english.cards.size() ? english.cards[index] : "#" + std::to_string(id);
 }
 
-// The day's closing wave as the board makes it: the row of that day, bossAmount members each
-// drawn from the row's bosses, at the row's boss level.
-std::vector<std::shared_ptr<CharacterData>> MakeWave(int day) {
+const GameLevel& RowOf(int day) {
   const std::vector<GameLevel>& levels = GameManager::Config().gameLevels;
-  const int rows = static_cast<int>(levels.size());
+  return levels[static_cast<std::size_t>(std::min(day, static_cast<int>(levels.size())) - 1)];
+}
+
+// A wave of the day's row as the board makes it: the day's closing wave is bossAmount members
+// drawn from the row's bosses at the boss level; an exploration's is 1 to amount members drawn
+// from its enemies, fewer ones at a higher level.
+std::vector<std::shared_ptr<CharacterData>> MakeWave(int day, bool boss) {
+  const int rows = static_cast<int>(GameManager::Config().gameLevels.size());
   const int index = std::min(day - 1, rows - 1);
-  const GameLevel& row = levels[static_cast<std::size_t>(index)];
-  const int level = BoardBattles::WaveLevel(1.0f, row.bossLv, index, rows);
+  const GameLevel& row = RowOf(day);
+  const int count = boss ? row.bossAmount : wf::Random::Range(1, row.amount + 1);
+  const float factor = boss ? 1.0f : BoardBattles::WaveFactor(row.amount, count);
+  const std::vector<int>& ids = boss ? row.bosses : row.enemies;
+  const int level = BoardBattles::WaveLevel(factor, boss ? row.bossLv : row.enemyLv, index, rows);
   std::vector<std::shared_ptr<CharacterData>> wave;
-  for (int i = 0; i < row.bossAmount && !row.bosses.empty(); ++i) {
-    const int id = row.bosses[static_cast<std::size_t>(wf::Random::Range(0, static_cast<int>(row.bosses.size())))];
+  for (int i = 0; i < count && !ids.empty(); ++i) {
+    const int id = ids[static_cast<std::size_t>(wf::Random::Range(0, static_cast<int>(ids.size())))];
     auto enemy = std::make_shared<CharacterData>(id);
     enemy->lv = level;
     wave.push_back(enemy);
@@ -205,11 +259,22 @@ std::vector<std::shared_ptr<CharacterData>> MakeWave(int day) {
   return wave;
 }
 
+// The guards a place sends (its fight recipe's result cards, at their cards' own levels).
+std::vector<int> GuardsOf(int place) {
+  for (const CraftingRecipe& recipe : GameManager::Config().recipes) {
+    if (recipe.logic == 17 &&
+        std::find(recipe.requiredItems.begin(), recipe.requiredItems.end(), place) != recipe.requiredItems.end()) {
+      return recipe.resultItems;
+    }
+  }
+  return {};
+}
+
 std::string WaveText(const Language& english, int day) {
   const std::vector<GameLevel>& levels = GameManager::Config().gameLevels;
   const int rows = static_cast<int>(levels.size());
   const int index = std::min(day - 1, rows - 1);
-  const GameLevel& row = levels[static_cast<std::size_t>(index)];
+  const GameLevel& row = RowOf(day);
   std::string text = std::to_string(row.bossAmount) + "x ";
   for (std::size_t i = 0; i < row.bosses.size(); ++i) {
     if (i > 0) text += "/";
@@ -218,9 +283,9 @@ std::string WaveText(const Language& english, int day) {
   return text + " Lv" + std::to_string(BoardBattles::WaveLevel(1.0f, row.bossLv, index, rows));
 }
 
-std::string PartyText(const Language& english, const Day& day) {
+std::string PartyText(const Language& english, const std::vector<Member>& party) {
   std::string text;
-  for (const Member& member : day.party) {
+  for (const Member& member : party) {
     if (!text.empty()) text += ", ";
     text += CardName(english, member.form) + " " + std::to_string(member.lv);
     if (!member.gear.empty()) text += " g" + std::to_string(member.gear.size());
@@ -229,16 +294,19 @@ std::string PartyText(const Language& english, const Day& day) {
   return text;
 }
 
-Fight RunFight(HeadlessBattle& sim, const Day& day, int dayNumber, std::uint32_t seed) {
+using Enemies = std::function<std::vector<std::shared_ptr<CharacterData>>()>;
+
+Fight RunFight(HeadlessBattle& sim, const std::vector<Member>& fighters, const Enemies& enemies, int type,
+               std::uint32_t seed) {
   wf::Random::Seed(seed);
   SeedRandom runSeed(seed);
   std::vector<std::shared_ptr<CharacterData>> party;
-  for (const Member& member : day.party) party.push_back(MakeCharacter(member, runSeed));
+  for (const Member& member : fighters) party.push_back(MakeCharacter(member, runSeed));
   std::vector<BattleEntrant> entrants;
   for (const auto& data : party) entrants.push_back({data, {}});
-  for (const auto& enemy : MakeWave(dayNumber)) entrants.push_back({enemy, {}});
+  for (const auto& enemy : enemies()) entrants.push_back({enemy, {}});
 
-  const HeadlessBattle::Result result = sim.Fight(entrants, 1);
+  const HeadlessBattle::Result result = sim.Fight(entrants, type);
   Fight fight;
   fight.seconds = result.battleTime;
   fight.won = result.victory &&
@@ -256,24 +324,78 @@ Fight RunFight(HeadlessBattle& sim, const Day& day, int dayNumber, std::uint32_t
   return fight;
 }
 
+void Add(Result& result, const Fight& fight) {
+  ++result.fights;
+  result.wins += fight.won ? 1 : 0;
+  result.draws += fight.draw ? 1 : 0;
+  result.seconds += fight.seconds;
+  result.hpLeft += fight.hpLeft;
+}
+
 std::vector<Result> RunRoad(HeadlessBattle& sim, const std::vector<Day>& road, int seeds) {
   std::vector<Result> results;
   for (int d = 1; d <= kDays && d <= static_cast<int>(road.size()); ++d) {
     const Day& day = road[static_cast<std::size_t>(d - 1)];
     Result result;
-    result.party = PartyText(sim.English(), day);
+    result.party = PartyText(sim.English(), day.party);
     result.enemies = WaveText(sim.English(), d);
     for (int s = 0; s < seeds; ++s) {
-      const Fight fight = RunFight(sim, day, d, static_cast<std::uint32_t>(d * 100003 + s));
-      ++result.fights;
-      result.wins += fight.won ? 1 : 0;
-      result.draws += fight.draw ? 1 : 0;
-      result.seconds += fight.seconds;
-      result.hpLeft += fight.hpLeft;
+      Add(result, RunFight(sim, day.party, [d] { return MakeWave(d, true); }, 1,
+                           static_cast<std::uint32_t>(d * 100003 + s)));
     }
     results.push_back(result);
   }
   return results;
+}
+
+// One explorer's or one raid's fights of a day, and how many of them the day is expected to hold.
+struct SideFight {
+  int day = 0;
+  std::string place;
+  double expected = 0.0;
+  bool exploration = false;
+  Result result;
+};
+
+std::vector<SideFight> RunSideFights(HeadlessBattle& sim, const std::vector<Day>& road, int seeds) {
+  std::vector<SideFight> fights;
+  std::vector<Member> before = StartParty();
+  for (int d = 1; d <= kDays && d <= static_cast<int>(road.size()); ++d) {
+    const Day& day = road[static_cast<std::size_t>(d - 1)];
+    for (const Exploration& exploration : day.explorations) {
+      const std::vector<Member> explorer{before.at(static_cast<std::size_t>(exploration.member))};
+      SideFight side{d, CardName(sim.English(), exploration.field), kWaveChance * exploration.times, true, {}};
+      side.result.party = PartyText(sim.English(), explorer);
+      const GameLevel& row = RowOf(d);
+      side.result.enemies = "1-" + std::to_string(row.amount) + " of the day's enemies";
+      for (int s = 0; s < seeds; ++s) {
+        const auto seed = static_cast<std::uint32_t>(d * 200003 + exploration.member * 7919 + s);
+        Add(side.result, RunFight(sim, explorer, [d] { return MakeWave(d, false); }, 0, seed));
+      }
+      fights.push_back(side);
+    }
+    for (const Raid& raid : day.raids) {
+      const std::vector<Member> raider{before.at(static_cast<std::size_t>(raid.member))};
+      const std::vector<int> guards = GuardsOf(raid.place);
+      SideFight side{d, CardName(sim.English(), raid.place), 1.0, false, {}};
+      side.result.party = PartyText(sim.English(), raider);
+      for (std::size_t i = 0; i < guards.size(); ++i) {
+        side.result.enemies += (i > 0 ? ", " : "") + CardName(sim.English(), guards[i]) + " Lv" +
+                               std::to_string(CharacterData(guards[i]).lv);
+      }
+      const Enemies enemies = [guards] {
+        std::vector<std::shared_ptr<CharacterData>> team;
+        for (int id : guards) team.push_back(std::make_shared<CharacterData>(id));
+        return team;
+      };
+      for (int s = 0; s < seeds; ++s) {
+        Add(side.result, RunFight(sim, raider, enemies, 0, static_cast<std::uint32_t>(d * 300007 + s)));
+      }
+      fights.push_back(side);
+    }
+    before = day.party;
+  }
+  return fights;
 }
 
 void PrintTable(const char* title, const std::vector<Result>& results) {
@@ -285,6 +407,19 @@ void PrintTable(const char* title, const std::vector<Result>& results) {
     const double n = std::max(1, r.fights);
     std::printf("%-3zu | %-88s | %-34s | %6.1f | %6.1f | %6.1f%% | %5d\n", i + 1, r.party.c_str(), r.enemies.c_str(),
                 r.WinRate(), r.seconds / n, 100.0 * r.hpLeft / n, r.draws);
+  }
+}
+
+void PrintSideTable(const std::vector<SideFight>& fights) {
+  std::printf("\nExploration waves (one fighter, the party the day before left) and raided places\n");
+  std::printf("%-3s | %-15s | %-40s | %-38s | %6s | %6s | %6s | %7s | %5s\n", "day", "place", "fighter", "enemies",
+              "a day", "win %", "mean s", "HP left", "draws");
+  for (const SideFight& side : fights) {
+    const Result& r = side.result;
+    const double n = std::max(1, r.fights);
+    std::printf("%-3d | %-15s | %-40s | %-38s | %6.1f | %6.1f | %6.1f | %6.1f%% | %5d\n", side.day, side.place.c_str(),
+                r.party.c_str(), r.enemies.c_str(), side.expected, r.WinRate(), r.seconds / n, 100.0 * r.hpLeft / n,
+                r.draws);
   }
 }
 
@@ -325,9 +460,11 @@ int main(int argc, char** argv) {
   const std::vector<Day> road = MainRoad();
   const std::vector<Result> main = RunRoad(sim, road, seeds);
   const std::vector<Result> bare = RunRoad(sim, WithoutGear(road), seeds);
-  std::printf("%d fights per day, day-end waves\n", seeds);
-  PrintTable("Main road", main);
-  PrintTable("Without equipment and skill books", bare);
+  const std::vector<SideFight> side = RunSideFights(sim, road, seeds);
+  std::printf("%d fights per day and per fighter\n", seeds);
+  PrintTable("Main road, day-end waves", main);
+  PrintTable("Without equipment and skill books, day-end waves", bare);
+  PrintSideTable(side);
 
   int failures = 0;
   int draws = 0;
@@ -349,13 +486,29 @@ int main(int argc, char** argv) {
     std::printf("day 5: the party without gear still wins %.1f %% of fights\n", bare[4].WinRate());
     ++failures;
   }
+  for (const SideFight& f : side) {
+    draws += f.result.draws;
+    fights += f.result.fights;
+  }
   std::printf("\ndraws: %d of %d fights (%.2f %%)\n", draws, fights, fights > 0 ? 100.0 * draws / fights : 0.0);
-  // The board clock stands still during battles, and the road's crafts all fit inside its days,
-  // so at speed 1 the run lasts its days plus its day-end battles (exploration waves not counted).
-  double battleSeconds = 0.0;
-  for (const Result& r : main) battleSeconds += r.seconds / std::max(1, r.fights);
+
+  // The board clock, and with it every bar, stands still while a battle runs, and the road's
+  // crafts run side by side within its days, so at speed 1 the run lasts its days plus every
+  // battle it meets. Pop-ups pause the clock too, for as long as the player reads them.
+  double dayEnd = 0.0;
+  for (const Result& r : main) dayEnd += r.seconds / std::max(1, r.fights);
+  double exploring = 0.0;
+  double raiding = 0.0;
+  double waves = 0.0;
+  for (const SideFight& f : side) {
+    const double mean = f.result.seconds / std::max(1, f.result.fights);
+    (f.exploration ? exploring : raiding) += f.expected * mean;
+    waves += f.exploration ? f.expected : 0.0;
+  }
   const double clockSeconds = static_cast<double>(kDays) * MainGame::kDayLength;
-  std::printf("run length at speed 1: %.0f s of days + %.0f s of day-end battles = %.1f min\n", clockSeconds,
-              battleSeconds, (clockSeconds + battleSeconds) / 60.0);
+  const double total = clockSeconds + dayEnd + exploring + raiding;
+  std::printf("run length at speed 1: %.0f s of days + %.0f s of day-end waves + %.0f s of %.0f exploration waves"
+              " + %.0f s of raids = %.0f s = %.1f min\n",
+              clockSeconds, dayEnd, exploring, waves, raiding, total, total / 60.0);
   return check && failures > 0 ? 1 : 0;
 }

@@ -331,7 +331,7 @@ ENEMIES = [
     (ids.ALPHA_WOLF, "头狼", "Alpha Wolf", "wolf-howl", 1, 4, [ids.WOODEN_CHEST], "狼群的首领。",
      "The leader of the pack."),
     (ids.BANDIT, "强盗", "Bandit", "bandit", 0, 2, [ids.COIN], "拦路抢劫的强盗。", "A highway robber."),
-    (ids.BANDIT_CHIEF, "强盗头目", "Bandit Chief", "bandit-chief", 1, 5, [ids.COIN_POUCH, ids.IRON_KEY],
+    (ids.BANDIT_CHIEF, "强盗头目", "Bandit Chief", "bandit-chief", 1, 2, [ids.COIN_POUCH, ids.IRON_KEY],
      "强盗们的头领。", "The boss of the bandits."),
     (ids.SWAMP_OOZE, "沼泽软泥", "Swamp Ooze", "slime", 0, 3, [ids.HERB], "黏糊糊的软泥怪。", "A sticky ooze."),
     (ids.POISON_TOAD, "毒蟾蜍", "Poison Toad", "toad", 0, 3, [ids.HERB], "浑身是毒的蟾蜍。",

@@ -1,30 +1,33 @@
 """One row per day. The boss wave closes every day; beating the last row's boss wave wins the
 run. An ordinary wave (an exploration that meets enemies) has 1 to `amount` enemies, fewer ones
 being stronger (a lone enemy of three is 2.5 times the level), so ordinary levels stay well below
-the bosses': explorers are often only one or two characters. Each day past the last row adds
-ten levels (endless mode)."""
+the bosses': the explorer is the one character on the field, and its death may end the run. Day 1
+sends the alpha wolf with a boar at level 1: a lone wolf is either a sure win (level 3) or a likely
+loss (level 4), and two drawn foes give the first day's wave a real chance of defeat. Each day past
+the last row adds ten levels (endless mode)."""
 import ids as I
 
 # enemies, bosses, amount, bossAmount, enemyLv, bossLv, enemyLoot, bossLoot
 LEVELS = [
-    ([I.FOREST_RAT, I.GRAY_WOLF], [I.ALPHA_WOLF], 2, 1, 1, 3, [I.EXP_ORB], [I.EXP_ORB, I.COIN, I.COIN]),
-    ([I.GRAY_WOLF, I.WILD_BOAR, I.BANDIT], [I.BANDIT_CHIEF], 2, 1, 1, 2, [I.EXP_ORB],
+    ([I.FOREST_RAT], [I.ALPHA_WOLF, I.WILD_BOAR], 2, 2, 1, 1, [I.EXP_ORB],
+     [I.EXP_ORB, I.COIN, I.COIN]),
+    ([I.GRAY_WOLF, I.WILD_BOAR, I.BANDIT], [I.BANDIT_CHIEF], 2, 1, 1, 6, [I.EXP_ORB],
      [I.EXP_ORB, I.EXP_ORB, I.WOODEN_CHEST, I.COIN_POUCH]),
-    ([I.BANDIT, I.SWAMP_OOZE, I.POISON_TOAD], [I.BOG_WITCH], 3, 1, 2, 2, [I.EXP_ORB],
+    ([I.BANDIT, I.SWAMP_OOZE, I.POISON_TOAD], [I.BOG_WITCH], 3, 1, 1, 7, [I.EXP_ORB],
      [I.WISDOM_SCROLL, I.BIG_POTION, I.COIN_POUCH]),
-    ([I.SWAMP_OOZE, I.CAVE_BAT, I.GOBLIN_MINER], [I.ROCK_GOLEM], 3, 1, 2, 2, [I.EXP_ORB, I.COIN],
+    ([I.SWAMP_OOZE, I.CAVE_BAT, I.GOBLIN_MINER], [I.ROCK_GOLEM], 3, 1, 2, 5, [I.EXP_ORB, I.COIN],
      [I.WISDOM_SCROLL, I.IRON_CHEST]),
-    ([I.CAVE_BAT, I.GOBLIN_MINER, I.HARPY], [I.ALPHA_WOLF, I.BANDIT_CHIEF], 3, 2, 3, 6, [I.EXP_ORB, I.COIN],
+    ([I.CAVE_BAT, I.GOBLIN_MINER, I.HARPY], [I.ALPHA_WOLF, I.BANDIT_CHIEF], 3, 2, 2, 7, [I.EXP_ORB, I.COIN],
      [I.WISDOM_SCROLL, I.GOLDEN_KEY, I.COIN_POUCH]),
-    ([I.SKELETON, I.GHOST, I.HARPY], [I.SKELETON_KNIGHT], 3, 2, 3, 9, [I.EXP_ORB, I.COIN],
+    ([I.SKELETON, I.GHOST, I.HARPY], [I.SKELETON_KNIGHT], 3, 2, 3, 11, [I.EXP_ORB, I.COIN],
      [I.SAGE_TOME, I.ANCIENT_CHEST, I.BIG_POTION]),
-    ([I.FIRE_IMP, I.DIRE_WOLF, I.NAGA], [I.SEA_SERPENT, I.NAGA], 3, 2, 4, 7, [I.WISDOM_SCROLL],
+    ([I.FIRE_IMP, I.DIRE_WOLF, I.NAGA], [I.SEA_SERPENT, I.NAGA], 3, 2, 3, 8, [I.WISDOM_SCROLL],
      [I.WISDOM_SCROLL, I.WISDOM_SCROLL, I.SWIFT_CHEST, I.GOLDEN_KEY]),
-    ([I.SKELETON, I.SKELETON_KNIGHT, I.GHOST, I.FIRE_IMP], [I.LICH, I.SKELETON_KNIGHT], 3, 2, 4, 8, [I.WISDOM_SCROLL],
+    ([I.SKELETON, I.SKELETON_KNIGHT, I.GHOST, I.FIRE_IMP], [I.LICH, I.SKELETON_KNIGHT], 3, 2, 4, 12, [I.WISDOM_SCROLL],
      [I.SAGE_TOME, I.ROYAL_CHEST, I.GOLDEN_KEY]),
-    ([I.DIRE_WOLF, I.NAGA, I.FIRE_IMP, I.SKELETON_KNIGHT], [I.DARK_KNIGHT], 3, 2, 5, 7, [I.WISDOM_SCROLL],
+    ([I.DIRE_WOLF, I.NAGA, I.FIRE_IMP, I.SKELETON_KNIGHT], [I.DARK_KNIGHT], 3, 2, 4, 9, [I.WISDOM_SCROLL],
      [I.SAGE_TOME, I.BIG_POTION, I.BIG_POTION]),
-    ([I.DIRE_WOLF, I.SKELETON_KNIGHT, I.NAGA, I.HARPY], [I.DRAGON_KING], 3, 1, 6, 7, [I.WISDOM_SCROLL], []),
+    ([I.DIRE_WOLF, I.SKELETON_KNIGHT, I.NAGA, I.HARPY], [I.DRAGON_KING], 3, 1, 5, 8, [I.WISDOM_SCROLL], []),
 ]
 
 
