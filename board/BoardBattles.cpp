@@ -101,14 +101,21 @@ void BoardBattles::StopBattle(CardBase* character) {
   BattleManager* battle = found->second;
   // Out of the table first: the teardown may reach this card again.
   btDic.erase(found);
+  std::erase(waves, battle);
   battle->Recover();
   UpdatePause();
   if (SoundManager::Instance != nullptr) SoundManager::Instance->ResumeBGM();
 }
 
+void BoardBattles::StopCraftedBattle(CardBase* character) {
+  const BattleManager* battle = GetBattle(character);
+  if (battle != nullptr && std::find(waves.begin(), waves.end(), battle) == waves.end()) StopBattle(character);
+}
+
 void BoardBattles::StopAllBattle() {
   while (!btDic.empty()) StopBattle(btDic.front().first);
   btDic.clear();
+  waves.clear();
 }
 
 void BoardBattles::UpdatePause() {
@@ -166,7 +173,10 @@ void BoardBattles::GenerationEnemies(bool isBoss, wf::Vec3 pos, CardBase* field)
     const wf::Vec3 here = owner->GetTransform()->GetPosition();
     for (int id : loot) owner->CreateNewCardById(id, here, true, 0);
   };
-  StartBattle(team.front(), team, victory, isBoss ? 1 : 0);
+  CardBase* leader = team.front();
+  if (GetBattle(leader) != nullptr) return;
+  StartBattle(leader, team, victory, isBoss ? 1 : 0);
+  if (const BattleManager* wave = GetBattle(leader)) waves.push_back(wave);
 }
 
 std::vector<CardBase*> BoardBattles::GetTopBattleActors(int maxCount, CardBase* field) const {

@@ -33,6 +33,8 @@ class BoardBattles : public BattleBoard {
   std::string battleNodePfb;
   // Each running battle by the card that started it, in order of start.
   std::vector<std::pair<CardBase*, BattleManager*>> btDic;
+  // The running battles that are waves.
+  std::vector<const BattleManager*> waves;
 
   // Nothing when the card already has a battle; otherwise the battle of the Player and Enemy
   // characters among chars, victory called on a victory (may be empty).
@@ -40,6 +42,9 @@ class BoardBattles : public BattleBoard {
                    int type);
   // Tears down the battle the card started, if any.
   void StopBattle(CardBase* character);
+  // What stopping the card's craft ends: a battle its craft started (a fight the player may
+  // call off by lifting the card), never a wave, which the card only leads.
+  void StopCraftedBattle(CardBase* character);
   void StopAllBattle();
   BattleManager* GetBattle(const CardBase* character) const;
   // A wave at pos: the day's boss wave without a field, or an exploration's ordinary wave,

@@ -247,6 +247,8 @@ void CardBase::Recover() {
   recovering = true;
   StopAllRoutines();
   StopCraft();
+  // A card leaving the board takes down whatever battle it keys, a wave it led included.
+  if (MainGame::Instance != nullptr) MainGame::Instance->StopBattle(this);
   if (flightTarget != nullptr) {
     wf::TweenManager::Instance().Kill(flightTarget);
     flightTarget = nullptr;

@@ -137,7 +137,7 @@ void CraftEngine::Craft(CardBase& card) {
 void CraftEngine::StopCraft(CardBase& card) {
   if (card.slider != nullptr) card.slider->GetGameObject()->SetActive(false);
   card.isInteract = false;
-  if (MainGame::Instance != nullptr) MainGame::Instance->StopBattle(&card);
+  if (MainGame::Instance != nullptr) MainGame::Instance->battles.StopCraftedBattle(&card);
 }
 
 void CraftEngine::AdvanceCraftBar(CardBase& card, float time) {

@@ -222,6 +222,24 @@ TEST_F(BoardBattlesTest, ABattleRecipeFightsTheStackUntilItsCardIsPressed) {
   EXPECT_EQ(board->battles.GetBattle(s[1]), nullptr);
 }
 
+// The wave is keyed by its strongest fighter, whose craft stops when it is pressed or when a
+// card lands on it (loot of an earlier fight, say); neither calls the day's wave off.
+TEST_F(BoardBattlesTest, AWaveOutlastsPressesAndLandingsOnTheCharacterLeadingIt) {
+  CardBase* hero = Hero();
+  board->GenerationEnemies(true, {0.0f, 0.0f, 0.0f}, nullptr);
+  ASSERT_NE(board->battles.GetBattle(hero), nullptr);
+  hero->StopCraft();
+  CardBase* loot = Place(kMaterial, hero->LocalPosition());
+  ASSERT_TRUE(CardDraggable::Stacked(loot));
+  ASSERT_EQ(hero->GetChildCard(), loot);
+  EXPECT_NE(board->battles.GetBattle(hero), nullptr) << "the day's wave is still fought";
+  KillEnemies(hero);
+  Fight();
+  Land();
+  EXPECT_EQ(Battles(), 0);
+  EXPECT_EQ(board->defeatedEnemys, (std::vector<int>{kOtherEnemy}));
+}
+
 TEST_F(BoardBattlesTest, ACardLeavingItsStackStartsNoBattle) {
   AddRecipe(By(kHero, Recipe(4, 1, {kEnemy})));
   const std::vector<CardBase*> s = Stack({kEnemy, kHero, kMaterial}, kTop);

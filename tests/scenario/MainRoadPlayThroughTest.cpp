@@ -31,6 +31,7 @@
 #include "core/GameLevel.h"
 #include "core/GameManager.h"
 #include "online/QuestManager.h"
+#include "platform/loop/Engine.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/Image.h"
 #include "platform/scene/GameObject.h"
@@ -44,6 +45,7 @@
 #include "screens/CharDetail.h"
 #include "screens/EquipmentBoard.h"
 #include "screens/SelectCard.h"
+#include "screens/TutorialManager.h"
 #include "tests/support/HeadlessTest.h"
 
 namespace wf::test {
@@ -88,6 +90,10 @@ class MainRoadPlayThroughTest : public HeadlessTest {
     Clock::SetFixedTime(1798761600000);
     ASSERT_TRUE(UseShippedCatalog());
     root = GameSceneBuilder::Build(GameManager::version);
+    // Every frame, whichever step plays it.
+    Engine::Instance().AddFrameHook([this] {
+      if (Board() != nullptr) Watch();
+    });
     StepFrames(30);
   }
   void TearDown() override {
@@ -170,6 +176,7 @@ class MainRoadPlayThroughTest : public HeadlessTest {
     StepFrames(2);
   }
   void DoubleClick(const CardBase* card) {
+    DismissHints();
     const std::optional<Vec2> at = VisiblePoint(card);
     ASSERT_TRUE(at.has_value());
     Click(*at);
@@ -193,6 +200,7 @@ class MainRoadPlayThroughTest : public HeadlessTest {
   // wave that comes meanwhile puts the card back.
   bool DragOnto(CardBase* card, CardBase* target) {
     WaitForPeace();
+    DismissHints();
     const std::optional<Vec2> from = VisiblePoint(card);
     if (!from || !VisiblePoint(target)) return false;
     DragTo(*from, target->WorldPosition().XY() + (*from - card->WorldPosition().XY()) + Vec2(10.0f, -30.0f));
@@ -200,6 +208,7 @@ class MainRoadPlayThroughTest : public HeadlessTest {
   }
   // Picks the card (with what lies on it) up and puts it down where nothing else lies.
   bool PutAside(CardBase* card) {
+    DismissHints();
     const std::optional<Vec2> spot = FreeSpot();
     const std::optional<Vec2> from = VisiblePoint(card);
     if (!spot || !from) return false;
@@ -227,9 +236,34 @@ class MainRoadPlayThroughTest : public HeadlessTest {
     given = card;
     return true;
   }
+  // Reads the board's hint, if one shows, and clicks it away.
+  void DismissHints() {
+    for (int i = 0; i < 5; ++i) {
+      PopUpView* hint = OpenView(View::TutorialChat);
+      if (hint == nullptr) break;
+      // The bubble settles before it takes the click.
+      AdvanceSeconds(0.5f);
+      Note("hint closed");
+      ClickOn(hint->GetGameObject()->FindChild("Close"));
+      StepFrames(20);
+    }
+    if (!AnyViewOpen()) Resume();
+  }
+  bool AnyViewOpen() const {
+    for (GameObject* child : root->uIManager->popupWindowParent->GetChildren()) {
+      const PopUpView* view = child->IsActiveSelf() ? child->GetComponent<PopUpView>() : nullptr;
+      if (view != nullptr && view->IsOpen()) return true;
+    }
+    return false;
+  }
+  // A click on a control, once no hint covers it.
+  void Tap(const GameObject* target) {
+    DismissHints();
+    ClickOn(target);
+  }
   // The clock button: a closed pop-up leaves the board paused.
   void Resume() {
-    if (!Board()->IsPaused() || Fighting()) return;
+    if (!Board()->IsPaused() || Fighting() || OpenView(View::TutorialChat) != nullptr) return;
     ClickOn(Board()->pauseBt->GetGameObject());
   }
   // Clicks the quest line's claim link when it shows; true when a quest was claimed.
@@ -237,7 +271,7 @@ class MainRoadPlayThroughTest : public HeadlessTest {
     auto* quests = dynamic_cast<QuestManager*>(Board()->questManager);
     if (quests == nullptr || !quests->isFinished) return false;
     const int before = Board()->mainGameData.currQuestIdx;
-    ClickOn(quests->Finish->GetGameObject());
+    Tap(quests->Finish->GetGameObject());
     StepFrames(30);
     const bool claimed = Board()->mainGameData.currQuestIdx == before + 1;
     Note("quest " + std::to_string(before) + (claimed ? " claimed" : " not claimed"));
@@ -250,7 +284,8 @@ class MainRoadPlayThroughTest : public HeadlessTest {
     trace += "day " + std::to_string(Board() != nullptr ? Board()->GetDay() + 1 : 0) + " at " +
              std::to_string(Board() != nullptr ? static_cast<int>(Board()->GetGameTime()) : 0) + " s: " + line + "\n";
   }
-  // Keeps the fights in the trace, and who fell in each.
+  // Keeps the fights in the trace, and who fell in each (the board keeps the dead of the last
+  // fight until the next one ends).
   void Watch() {
     if (Fighting() == wasFighting) return;
     wasFighting = Fighting();
@@ -268,20 +303,16 @@ class MainRoadPlayThroughTest : public HeadlessTest {
   }
   // Lets the battles under way end (the board's clock stands still meanwhile).
   void WaitForPeace() {
-    for (int i = 0; i < 60 * 240 && Fighting(); ++i) {
-      StepFrames(1);
-      Watch();
-    }
-    Watch();
+    if (!Fighting()) return;
+    for (int i = 0; i < 60 * 240 && Fighting(); ++i) StepFrames(1);
+    // The frame after the end shows it to the watch.
+    StepFrames(1);
   }
   // Plays until the test holds, at most for the given time, tending the board meanwhile.
   bool PlayUntil(const std::function<bool()>& done, float seconds) {
     for (float t = 0.0f; t < seconds; t += 0.25f) {
       if (done()) return true;
-      for (int i = 0; i < 15; ++i) {
-        StepFrames(1);
-        Watch();
-      }
+      StepFrames(15);
       Tend();
     }
     return done();
@@ -299,6 +330,7 @@ class MainRoadPlayThroughTest : public HeadlessTest {
   // heals and teaches it.
   void Tend() {
     if (Fighting()) return;
+    DismissHints();
     ClaimQuest();
     CardBase* hero = Hero();
     if (hero == nullptr) return;
@@ -315,13 +347,17 @@ class MainRoadPlayThroughTest : public HeadlessTest {
       if (!Cards(lesson).empty() && Give(lesson, hero)) return;
     }
   }
+  // Puts aside what landed on the place, all but the worker already there.
+  void Clear(CardBase* place, const CardBase* worker = nullptr) {
+    for (int i = 0; i < 8 && place->GetChildCard() != nullptr && place->GetChildCard() != worker; ++i) {
+      PutAside(place->GetChildCard());
+    }
+  }
   // Sends the character to work the first card of that id, cleared of what lies on it.
   bool Work(CardBase* worker, int place) {
     CardBase* where = First(place);
     if (where == nullptr) return false;
-    for (int i = 0; i < 8 && where->GetChildCard() != nullptr && where->GetChildCard() != worker; ++i) {
-      PutAside(where->GetChildCard());
-    }
+    Clear(where, worker);
     if (where->GetChildCard() != worker && !DragOnto(worker, where)) return false;
     Note("works card " + std::to_string(place));
     return true;
@@ -353,13 +389,15 @@ class MainRoadPlayThroughTest : public HeadlessTest {
     DoubleClick(character);
     auto* sheet = dynamic_cast<CharDetail*>(OpenView(View::CharDetail));
     ASSERT_NE(sheet, nullptr);
-    ClickOn(sheet->GetGameObject()->FindChild("Panel/Tabs/Tab2"));
+    Tap(sheet->GetGameObject()->FindChild("Panel/Tabs/Tab2"));
     AdvanceSeconds(0.3f);
+    // A hint about the rows may come up once they show.
+    AdvanceSeconds(TutorialManager::kPollSeconds);
     for (GameObject* row : sheet->equipmentParent->GetChildren()) {
       const auto* item = row->IsActiveSelf() ? row->GetComponent<EquipmentBoard>() : nullptr;
-      if (item != nullptr && !item->toggle->GetIsOn()) ClickOn(item->toggle->GetGameObject());
+      if (item != nullptr && !item->toggle->GetIsOn()) Tap(item->toggle->GetGameObject());
     }
-    ClickOn(sheet->GetGameObject()->FindDescendant("Close"));
+    Tap(sheet->GetGameObject()->FindDescendant("Close"));
     ASSERT_EQ(OpenView(View::CharDetail), nullptr);
     Resume();
     Note("gear switched on for card " + std::to_string(character->cData->id));
@@ -368,7 +406,7 @@ class MainRoadPlayThroughTest : public HeadlessTest {
   bool Sell(int goods) {
     CardBase* stall = First(kMarketStall);
     if (stall == nullptr) return false;
-    for (int i = 0; i < 8 && stall->GetChildCard() != nullptr; ++i) PutAside(stall->GetChildCard());
+    Clear(stall);
     const std::size_t coins = Cards(kCoin).size();
     if (!Give(goods, stall)) return false;
     const bool paid = PlayUntil([&] { return Cards(kCoin).size() > coins; }, 5.0f);
@@ -379,7 +417,7 @@ class MainRoadPlayThroughTest : public HeadlessTest {
   bool Buy(int goods) {
     CardBase* shop = First(kMerchant);
     if (shop == nullptr) return false;
-    for (int i = 0; i < 8 && shop->GetChildCard() != nullptr; ++i) PutAside(shop->GetChildCard());
+    Clear(shop);
     WaitForPeace();
     DoubleClick(shop);
     auto* picker = dynamic_cast<SelectCard*>(OpenView(View::SelectCard));
@@ -387,16 +425,17 @@ class MainRoadPlayThroughTest : public HeadlessTest {
     const BusinessData& offers = *shop->GetBusinessData();
     for (const auto& [shown, index] : picker->cDic) {
       if (offers.goods.at(static_cast<std::size_t>(index)).cid == goods) {
-        ClickOn(shown->GetGameObject());
+        Tap(shown->GetGameObject());
         break;
       }
     }
-    if (OpenView(View::SelectCard) != nullptr) ClickOn(picker->GetGameObject()->FindDescendant("Close"));
+    if (OpenView(View::SelectCard) != nullptr) Tap(picker->GetGameObject()->FindDescendant("Close"));
     Resume();
     if (offers.currIdx < 0 || offers.goods.at(static_cast<std::size_t>(offers.currIdx)).cid != goods) return false;
     const std::size_t before = Cards(goods).size();
     for (int coin = 0; coin < 20 && Cards(goods).size() == before; ++coin) {
-      if (!Give(kCoin, shop)) return false;
+      Clear(shop);
+    if (!Give(kCoin, shop)) return false;
       PlayUntil([&] { return shop->GetChildCard() == nullptr; }, 3.0f);
     }
     Note("bought card " + std::to_string(goods));
@@ -459,6 +498,7 @@ TEST_F(MainRoadPlayThroughTest, ThreeDaysOfTheMainRoadByPointer) {
   ASSERT_TRUE(Craft({kIronOre, kIronOre}, hero, kIronIngot, 15.0f));
   ASSERT_TRUE(PlayUntil([&] { return First(kBrokenBridge) != nullptr; }, 5.0f));
   for (int i = 0; i < 3 && First(kBrokenBridge) != nullptr; ++i) {
+    Clear(First(kBrokenBridge));
     ASSERT_TRUE(Give(kWood, First(kBrokenBridge)));
     PlayUntil([&] { return First(kBrokenBridge) == nullptr || First(kBrokenBridge)->GetChildCard() == nullptr; },
               8.0f);
