@@ -21,6 +21,7 @@
 #include "presentation/UITheme.h"
 #include "screens/GameOver.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/TutorialManager.h"
 
 GameManager* GameSceneBuilder::Build(const std::string& version, const std::string& configurationKey) {
   // The root first, so its before-first-frame step (which reads the profile) runs before those of
@@ -36,6 +37,7 @@ GameManager* GameSceneBuilder::Build(const std::string& version, const std::stri
   root->AddComponent<CloudFunctionCaller>();
   root->AddComponent<PlatformScript>();
   root->AddComponent<AchievementManager>();
+  root->AddComponent<TutorialManager>();
   root->AddComponent<AdNetScript>();
   // The game-over screen and the cloud caller sit side by side; the score goes through here.
   GameOver::scoreSender = [](const wf::Json& body, std::function<void(bool success)> done) {

@@ -15,6 +15,7 @@
 #include "board/CardBase.h"
 #include "board/MainGame.h"
 #include "core/GameManager.h"
+#include "core/PPKey.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Renderer.h"
@@ -59,6 +60,8 @@ GameManager* OpenGame(int threads) {
   wf::Paths::EnsureFolder(folder);
   wf::Paths::SetAssetsFolder(std::filesystem::path(WF_SOURCE_DIR) / "assets");
   wf::Prefs::Load(wf::Paths::PrefsFile());
+  // Every hint finished: a hint bubble would pause the measured board and cover it.
+  wf::Prefs::SetString(PPKey::tutorialIds, R"({"tutorialIds":[0,1,2,3,4,5,6]})");
   wf::AssetLoader::Instance().LoadDefaultCatalog();
   GameManager* game = GameSceneBuilder::Build(GameManager::version);
   // Start-up, the language packs, the menu and its opening animation.

@@ -417,6 +417,22 @@ std::shared_ptr<wf::Sprite> BoardArt::GuideIcon() {
   });
 }
 
+std::shared_ptr<wf::Sprite> BoardArt::HintArrow() {
+  static std::shared_ptr<wf::Sprite> made;
+  return Cached(made, [] {
+    Painter p(80, 100);
+    // Taller than wide: the shorter side spans the 100 units, so the box is w x h.
+    const float s = p.Pixel();
+    const float w = 80.0f * s, h = 100.0f * s;
+    const auto arrow = [w, h](Vec2 q) {
+      const float head = Polygon(q, {{w * 0.06f, h * 0.46f}, {w * 0.94f, h * 0.46f}, {w * 0.5f, h * 0.04f}});
+      return std::min(head, Box(q, {w * 0.5f, h * 0.70f}, {w * 0.17f, h * 0.27f}, 4.0f)) - 3.0f;
+    };
+    p.Piece(arrow, Color::FromRgb(0xf2c14e), 4.0f);
+    return p.Make("board:hint-arrow");
+  });
+}
+
 std::shared_ptr<wf::Sprite> BoardArt::ConsoleIcon() {
   static std::shared_ptr<wf::Sprite> made;
   return Cached(made, [] {

@@ -52,4 +52,6 @@ class BoardArt {
   static std::shared_ptr<wf::Sprite> ConsoleIcon();
   static std::shared_ptr<wf::Sprite> Hourglass();
   static std::shared_ptr<wf::Sprite> Coin();
+  // The hint arrow, pointing down: a gold head and shaft with a dark rim.
+  static std::shared_ptr<wf::Sprite> HintArrow();
 };

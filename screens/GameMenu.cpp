@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UIManager.h"
+#include "screens/TutorialManager.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void GameMenu::StartNewGame() {
   const wf::ObjectRef<GameMenu> self = this;
   std::function<void()> abandonRun = [self, ui] {
     wf::Prefs::DeleteKey(PPKey::gameData);
+    if (TutorialManager::Instance != nullptr) TutorialManager::Instance->ResetPlotActions();
     if (GameMenu* menu = self.Get(); menu != nullptr && menu->IsOpen()) menu->Close();
     ui->CreatePopupView(View::CreateCharacter);
   };

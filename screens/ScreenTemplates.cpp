@@ -23,6 +23,7 @@
 #include "screens/ScreenWidgets.h"
 #include "screens/SettingTemplates.h"
 #include "screens/SheetTemplates.h"
+#include "screens/TutorialTemplates.h"
 
 namespace {
 
@@ -282,4 +283,5 @@ void ScreenTemplates::Register() {
   SettingTemplates::Register();
   BrowserTemplates::Register();
   SheetTemplates::Register();
+  TutorialTemplates::Register();
 }

@@ -13,6 +13,7 @@
 #include "presentation/PopUpView.h"
 #include "presentation/RemindBoard.h"
 #include "presentation/UIManager.h"
+#include "tests/support/presentation/FinishedHints.h"
 
 namespace wf::test {
 
@@ -68,6 +69,8 @@ void OnlineFixture::TearDown() {
 
 void OnlineFixture::StartGame(const std::string& url) {
   setenv(Settings::EnvironmentName(Settings::kCloudUrl).c_str(), url.c_str(), 1);
+  // The services are tested here, not the board's hints.
+  FinishedHints::MarkAll();
   root = GameSceneBuilder::Build(GameManager::version);
   ui = root->uIManager;
   ASSERT_TRUE(StepUntil([this] { return OpenView(View::GameMenu) != nullptr; }))

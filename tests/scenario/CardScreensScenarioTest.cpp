@@ -21,6 +21,7 @@
 #include "screens/CharDetail.h"
 #include "screens/EquipmentBoard.h"
 #include "tests/support/HeadlessTest.h"
+#include "tests/support/presentation/FinishedHints.h"
 
 namespace wf::test {
 namespace {
@@ -30,6 +31,8 @@ class CardScreensScenarioTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     ASSERT_TRUE(UseShippedCatalog());
+    // The hero's gear and sheet would call up hints over the screens played here.
+    FinishedHints::MarkAll();
     root = GameSceneBuilder::Build(GameManager::version);
     StepFrames(30);
     PopUpView* menu = OpenView(View::GameMenu);

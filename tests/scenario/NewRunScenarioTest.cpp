@@ -14,6 +14,7 @@
 #include "presentation/UIManager.h"
 #include "screens/CreateCharacter.h"
 #include "tests/support/HeadlessTest.h"
+#include "tests/support/presentation/FinishedHints.h"
 
 namespace wf::test {
 namespace {
@@ -38,6 +39,8 @@ class NewRunScenarioTest : public HeadlessTest {
 
 TEST_F(NewRunScenarioTest, MenuNewGameChosenPassiveAndTheBoard) {
   ASSERT_TRUE(UseShippedCatalog());
+  // A hint bubble would pause the new board.
+  FinishedHints::MarkAll();
   root = GameSceneBuilder::Build(GameManager::version);
   StepFrames(30);
   PopUpView* menu = OpenView(View::GameMenu);

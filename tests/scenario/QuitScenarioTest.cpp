@@ -19,6 +19,7 @@
 #include "presentation/PopUpView.h"
 #include "presentation/UIManager.h"
 #include "tests/support/HeadlessTest.h"
+#include "tests/support/presentation/FinishedHints.h"
 
 namespace wf::test {
 namespace {
@@ -28,6 +29,8 @@ class QuitScenarioTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     ASSERT_TRUE(UseShippedCatalog());
+    // A hint bubble would pause the board whose run is saved on quitting.
+    FinishedHints::MarkAll();
     root = GameSceneBuilder::Build(GameManager::version);
     StepFrames(30);
     ASSERT_NE(OpenView(View::GameMenu), nullptr) << "the start-up did not reach the main menu";
