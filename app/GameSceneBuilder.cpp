@@ -12,6 +12,7 @@
 #include "online/OnlineTemplates.h"
 #include "online/PlatformScript.h"
 #include "online/QuestManager.h"
+#include "online/RankBt.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/EffectManager.h"
 #include "presentation/PresentationTemplates.h"
@@ -51,6 +52,7 @@ GameManager* GameSceneBuilder::Build(const std::string& version, const std::stri
   };
   ScreenTemplates::advertButton = &AD_Button::Attach;
   ScreenTemplates::advertQuest = &AD_Quest::Attach;
+  ScreenTemplates::rankButton = &RankBt::Attach;
   BoardTemplates::questLine = &QuestManager::Attach;
   PresentationTemplates::Register();
   ScreenTemplates::Register();

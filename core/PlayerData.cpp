@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <string>
 
 #include "platform/services/Base64.h"
 #include "platform/services/Log.h"
@@ -119,7 +121,18 @@ std::optional<PlayerData> PlayerData::FromJsonText(std::string_view text, int* d
                      std::to_string(held));
     data.gem = held;
   }
-  read([&] { wf::JsonReader::Field(json, kRecord, "achievements", data.achievements); });
+  // Entry by entry: one unreadable entry never costs the others (the won run's opens the
+  // leaderboard).
+  if (const auto held = json.find("achievements"); held != json.end() && held->is_array()) {
+    for (std::size_t i = 0; i < held->size(); ++i) {
+      read([&] {
+        data.achievements.push_back(
+            wf::JsonReader::Value<int>((*held)[i], kRecord, "achievements[" + std::to_string(i) + "]"));
+      });
+    }
+  } else {
+    read([&] { wf::JsonReader::Field(json, kRecord, "achievements", data.achievements); });
+  }
   read([&] { wf::JsonReader::Field(json, kRecord, "vip", data.vip); });
   read([&] { wf::JsonReader::Field(json, kRecord, "numberOfAds", data.numberOfAds, 0, kMaxCount); });
   read([&] { wf::JsonReader::Field(json, kRecord, "rerollTimes", data.rerollTimes, 0, kMaxCount); });

@@ -40,7 +40,8 @@ class PlayerData {
   // The compact JSON of the profile, keys in field order.
   std::string ToJsonText() const;
   // A profile from its JSON text; missing keys, and keys whose value has the wrong type or lies
-  // outside the field's range (each logged, counted in `dropped`), keep the new-profile values.
+  // outside the field's range (each logged, counted in `dropped`), keep the new-profile values;
+  // of the achievements only the unreadable entries are dropped.
   // Nothing when the text is not a JSON object.
   static std::optional<PlayerData> FromJsonText(std::string_view text, int* dropped = nullptr);
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "presentation/SpriteAssets.h"
 #include "presentation/UITheme.h"
@@ -87,10 +88,17 @@ wf::GameObject* BuildGameMenu(wf::GameObject* parent) {
   ScreenWidgets::OnClick(fresh, menu, &GameMenu::StartNewGame);
   ScreenWidgets::OnClick(setting, menu, &GameMenu::Setting);
 
+  // The leaderboard is offered only after a won run; the row closes up while it hides.
   wf::GameObject* icons = UITheme::Node(menu->buttons, "MoreButtons", {0.0f, -240.0f}, {500.0f, 120.0f});
-  ScreenWidgets::OnClick(IconButton(icons, "RankBoard", {-170.0f, 0.0f}, "UI/Icon_Rank.png"), menu, &GameMenu::OpenRankBoard);
+  auto* row = icons->AddComponent<wf::HorizontalLayoutGroup>();
+  row->spacing = 66.0f;
+  row->childAlignment = wf::ChildAlignment::MiddleCenter;
+  wf::Button* rank = IconButton(icons, "RankBoard", {-170.0f, 0.0f}, "UI/Icon_Rank.png");
+  rank->GetGameObject()->SetActive(false);
+  ScreenWidgets::OnClick(rank, menu, &GameMenu::OpenRankBoard);
   ScreenWidgets::OnClick(IconButton(icons, "CardManual", {0.0f, 0.0f}, "UI/Icon_Cards.png"), menu, &GameMenu::OpenCardManual);
   ScreenWidgets::OnClick(IconButton(icons, "Recommendation", {170.0f, 0.0f}, "UI/Icon_Shop.png"), menu, &GameMenu::Recommendation);
+  if (ScreenTemplates::rankButton) ScreenTemplates::rankButton(icons, rank->GetGameObject());
 
   // The advert for gems in the upper right corner, the day's advert quest under it; both
   // hidden until the advert services say otherwise.

@@ -184,7 +184,7 @@ TEST_F(PlayerDataTest, AFieldThatDoesNotFitKeepsItsNewProfileValueAndTheRestIsRe
   } cases[] = {
       {"gem", R"("many")"},
       {"gem", "1e300"},
-      {"achievements", R"([1,"two"])"},
+      {"achievements", R"("0")"},
       {"vip", "3"},
       {"numberOfAds", "1e20"},
       {"rerollTimes", "-1"},
@@ -213,6 +213,30 @@ TEST_F(PlayerDataTest, AFieldThatDoesNotFitKeepsItsNewProfileValueAndTheRestIsRe
     EXPECT_TRUE(Logged(std::string("PlayerData.") + c.field));
     EXPECT_EQ(ReadTextFile(SetAsidePath()), bytes) << "the file as it stood is kept";
     EXPECT_EQ(GameManager::ReadProfile().ToJsonText(), profile.ToJsonText()) << "what was read is on disk";
+  }
+}
+
+TEST_F(PlayerDataTest, AnUnreadableAchievementCostsOnlyItself) {
+  const struct {
+    const char* stored;
+    std::vector<int> kept;
+  } cases[] = {
+      {R"([0,"two",5])", {0, 5}},
+      {R"([null,0])", {0}},
+      {R"([[0],{"id":0},true])", {}},
+      {R"([1e20,0.0,3.9])", {0, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    std::filesystem::remove_all(ProfilePath().parent_path());
+    logged.clear();
+    const std::string bytes = wf::Base64::Encode(std::string(R"({"vip":true,"achievements":)") + c.stored + "}");
+    WriteProfileBytes(bytes);
+    const PlayerData profile = GameManager::ReadProfile();
+    EXPECT_EQ(profile.achievements, c.kept);
+    EXPECT_TRUE(profile.vip);
+    EXPECT_TRUE(Logged("PlayerData.achievements["));
+    EXPECT_EQ(ReadTextFile(SetAsidePath()), bytes) << "the file as it stood is kept";
   }
 }
 

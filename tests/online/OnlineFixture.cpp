@@ -7,8 +7,12 @@
 #include "app/GameSceneBuilder.h"
 #include "core/GameManager.h"
 #include "online/CloudFunctionCaller.h"
+#include "platform/loop/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Settings.h"
+#include "platform/storage/Paths.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "presentation/PopUpView.h"
 #include "presentation/RemindBoard.h"
@@ -92,6 +96,14 @@ void OnlineFixture::StartWithServer() {
 void OnlineFixture::StartWithFake() {
   fake = std::make_unique<FakeCloud>();
   StartGame(fake->Url());
+}
+
+void OnlineFixture::RestartGame() {
+  Engine::Instance().Reset();
+  EventSystem::Instance().Reset();
+  EventSystem::Instance().Install();
+  Prefs::Load(Paths::PrefsFile());
+  StartGame(fake ? fake->Url() : "http://127.0.0.1:" + std::to_string(serverPort) + "/");
 }
 
 bool OnlineFixture::StepUntil(const std::function<bool()>& done) {

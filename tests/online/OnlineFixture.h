@@ -66,6 +66,8 @@ class OnlineFixture : public HeadlessTest {
   void StartWithServer();
   // Starts against the fake.
   void StartWithFake();
+  // Quits the game and starts it again over the same data folder and cloud.
+  void RestartGame();
 
   // Steps frames (letting the network answer between them) until done() holds; false when it
   // never does within a bound far above any real exchange.

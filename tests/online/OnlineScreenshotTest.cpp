@@ -77,6 +77,14 @@ TEST_P(OnlineScreenshotTest, MenuAdvert) {
   Shoot("menu_advert");
 }
 
+// After a won run the menu's icon row offers the leaderboard too.
+TEST_P(OnlineScreenshotTest, MenuWithLeaderboard) {
+  root->playerData.UnlockAchievement(0);
+  ui->CreatePopupView(View::GameMenu);
+  AdvanceSeconds(1.5f);
+  Shoot("menu_rank");
+}
+
 TEST_P(OnlineScreenshotTest, RewardedVideo) {
   setenv(Settings::EnvironmentName(Settings::kAdSeconds).c_str(), "15", 1);
   ui->CreatePopupView(View::GameMenu);

@@ -77,6 +77,10 @@ TEST_F(RankBoardTest, RowsFollowTheServersOrderOneAFrameWithThePlayersOwnRowMark
 
 TEST_F(RankBoardTest, TheMenusLeaderboardButtonOpensIt) {
   StartWithServer();
+  // The menu offers the leaderboard once a run has been won.
+  root->playerData.UnlockAchievement(0);
+  OpenView(View::GameMenu)->Close();
+  ui->CreatePopupView(View::GameMenu);
   AdvanceSeconds(1.5f);
   GameObject* button = OpenView(View::GameMenu)->GetGameObject()->FindChild("Buttons/MoreButtons/RankBoard");
   ASSERT_NE(button, nullptr);
