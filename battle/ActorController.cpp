@@ -306,17 +306,23 @@ void ActorController::AddBuffToCharData(const AffixValue& affix) {
 
 // Set-up and view.
 
+void ActorController::DrawName() {
+  if (charName == nullptr || charData == nullptr || GameManager::instance == nullptr ||
+      GameManager::instance->languageManager == nullptr) {
+    return;
+  }
+  const std::vector<std::string>& names = GameManager::instance->languageManager->GetLanguageText().cards;
+  const int id = charData->id;
+  charName->SetText(id >= 0 && static_cast<std::size_t>(id) < names.size() ? names[static_cast<std::size_t>(id)]
+                                                                            : std::string());
+}
+
 void ActorController::Init(std::shared_ptr<CharacterData> aData, BattleManager* bt) {
   battleManager = bt;
   charData = std::move(aData);
   ResetProperties();
   const CharacterData& data = *charData;
-  if (charName != nullptr && GameManager::instance != nullptr && GameManager::instance->languageManager != nullptr) {
-    const std::vector<std::string>& names = GameManager::instance->languageManager->GetLanguageText().cards;
-    charName->SetText(data.id >= 0 && static_cast<std::size_t>(data.id) < names.size()
-                          ? names[static_cast<std::size_t>(data.id)]
-                          : std::string());
-  }
+  DrawName();
   UpdateActorIcon();
   counter[I(CounterGuide::InitialId)] = data.id;
   counter[I(CounterGuide::InitialLv)] = data.lv;

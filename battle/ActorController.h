@@ -139,6 +139,8 @@ class ActorController : public wf::Component {
 
   // Set-up for a battle.
   void Init(std::shared_ptr<CharacterData> aData, BattleManager* bt);
+  // The name label from the current language pack.
+  void DrawName();
   void ResetProperties();
   void UpdateActorIcon();
   void UpdateHP();

@@ -61,11 +61,15 @@ void BoardClock::SetIsNight(bool value) {
 
 void BoardClock::SetDay(int value) {
   _day = value;
+  DrawDay();
+}
+
+void BoardClock::DrawDay() {
   const GameManager* root = GameManager::instance;
   if (board.dayTx == nullptr || root == nullptr || root->languageManager == nullptr) return;
   std::string text = root->languageManager->GetLanguageText().common.at(kDayLabel);
   const std::size_t at = text.find("{0}");
-  if (at != std::string::npos) text.replace(at, 3, std::to_string(value + 1));
+  if (at != std::string::npos) text.replace(at, 3, std::to_string(_day + 1));
   board.dayTx->SetText(text);
 }
 

@@ -26,6 +26,8 @@ class BoardClock {
   void SetIsNight(bool value);
   int Day() const { return _day; }
   void SetDay(int value);
+  // The day label from the current language pack.
+  void DrawDay();
   // The speed button: the next of speeds 1, 2, 3, shown as "x{speed}".
   void SetTimeScale();
   // (timescale mod 3) + 1.

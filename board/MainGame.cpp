@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/ActorController.h"
 #include "battle/BattleBoard.h"
+#include "battle/BattleManager.h"
 #include "board/CardBase.h"
 #include "board/SceneManager.h"
 #include "core/CardIds.h"
@@ -90,7 +92,17 @@ bool MainGame::MenuExists() const {
   return ui != nullptr && ui->viewPfbDic.contains(View::GameMenu);
 }
 
-void MainGame::DrawText() {}
+void MainGame::DrawText() {
+  clock.DrawDay();
+  if (cardContainer != nullptr) {
+    for (CardBase* card : cardContainer->GetGameObject()->GetComponentsInChildren<CardBase>()) {
+      if (card->GetGameObject()->IsActiveSelf()) card->DrawText();
+    }
+  }
+  for (const auto& [card, battle] : battles.btDic) {
+    for (ActorController* actor : battle->allActors) actor->DrawName();
+  }
+}
 
 void MainGame::Update() {
   clock.Update();

@@ -129,6 +129,8 @@ class MainGame : public PopUpView, public PausableBoard {
 
   // args[0], for a new run: std::vector<int>, the main character's chosen passive skills.
   void Init(const ViewArgs& args) override;
+  // The day label, every card's name (stacked and still flying ones too) and the fighters'
+  // names, so that a language change shows at once.
   void DrawText() override;
   void Close() override;
   void OnCreate() override;

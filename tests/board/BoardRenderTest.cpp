@@ -138,12 +138,18 @@ TEST_F(BoardRenderTest, DayAndNight) {
   EXPECT_EQ(board->timeSliderIcon->sprite, board->moonTex);
 }
 
-TEST_F(BoardRenderTest, InEnglish) {
-  root->languageManager->languageId = 1;
+// The language switched while the board is open, there and back.
+TEST_F(BoardRenderTest, InEnglishAndBackInChinese) {
   Furnish();
+  root->languageManager->SetLanguageId(1);
+  StepFrames(2);
   ASSERT_TRUE(SaveScreenshot(Shot("board-english.png")));
   EXPECT_EQ(board->dayTx->GetText(), "Day 1");
   EXPECT_EQ(FindRoot(kHero)->cName->GetText(), "Wanderer");
+  root->languageManager->SetLanguageId(0);
+  StepFrames(2);
+  ASSERT_TRUE(SaveScreenshot(Shot("board-chinese.png")));
+  EXPECT_EQ(board->dayTx->GetText(), "第1天");
 }
 
 TEST_F(BoardRenderTest, CardsUpClose) {

@@ -45,8 +45,7 @@ enum Id : int {
   kSlime = 140, kElfArcher = 141, kSlimeWarrior = 166, kKnightErrant = 169,
   kWoods = 15, kMarsh = 17, kMine = 18, kRuins = 19, kGraveyard = 20, kBanditCamp = 27, kCursedAltar = 29,
 };
-// Skill ids (tools/content-gen/skills.py) of the skill books the merchant sells. Iron Wall, the
-// fourth, is left on the shelf: the hero would spend its turns on its own shield.
+// Skill ids (tools/content-gen/skills.py) of the merchant's skill books the road buys.
 enum SkillId : int { kCleave = 2, kTwinStrike = 3, kWarCry = 15 };
 
 struct Gear {

@@ -372,7 +372,7 @@ add(Card(ids.MERCHANT, BUSINESSMAN, "行商", "Merchant", "merchant", 2,
          [ids.GOLDEN_KEY, ids.SAGE_TOME, ids.GEAR_POUCH, ids.EVOLUTION_TOME, ids.WISDOM_SCROLL,
           ids.POWER_ELIXIR, ids.VITALITY_ELIXIR],
          [ids.SLIME, ids.ELF_ARCHER, ids.IMP, ids.CLAY_GOLEM, ids.WISP, ids.MONK, ids.CLERIC, ids.IRON_KEY,
-          ids.SKILL_CARDS[2], ids.SKILL_CARDS[3], ids.SKILL_CARDS[16], ids.SKILL_CARDS[15],
+          ids.SKILL_CARDS[2], ids.SKILL_CARDS[3], ids.SKILL_CARDS[15],
           ids.SKILL_CARDS[17], ids.SKILL_CARDS[28], ids.SKILL_CARDS[32], ids.SKILL_CARDS[12]]))
 
 # ---- Companions --------------------------------------------------------------------------

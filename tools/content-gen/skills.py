@@ -97,8 +97,10 @@ SKILLS = [
     Skill(15, "战吼", "War Cry", 5, T_FRIENDS, ST_BUFF, 120,
           [4, 1, ANGRY], [0, 0, 0], 3, V_ANGRY, 6,
           "一声怒吼，令同伴热血沸腾。", "A roar that fires up every ally."),
+    # The chooser adds 5 to a defence skill while an enemy aims at its owner: at 4 it stays below
+    # a Slash, so only a fighter whose best blow is a plain Strike spends turns on this shield.
     Skill(16, "铁壁", "Iron Wall", 2, T_SELF, ST_DEFENSE, 90,
-          [1, DEF, 0.2, SHIELD], [0, 0, 0.05, 0], 5, V_ADD_BUFF, 8,
+          [1, DEF, 0.2, SHIELD], [0, 0, 0.05, 0], 5, V_ADD_BUFF, 4,
           "以坚实的防御化作护盾。", "Turns sturdy defence into a shield."),
     Skill(17, "嘲讽", "Taunt", 7, T_ENEMYS, ST_TAUNT, 80,
           [3, DEF, 5.0], [0, 0, 1.0], 5, V_DEBUFF, 8,
