@@ -495,6 +495,8 @@ TEST_F(MainRoadPlayThroughTest, ThreeDaysOfTheMainRoadByPointer) {
   EXPECT_TRUE(Equip(kWoodenClub, hero));
   ASSERT_TRUE(Work(hero, kOutcrop));
   PlayUntil([&] { return First(kOutcrop) == nullptr; }, 30.0f);
+  // The outcrop's last ore is still in the air when the outcrop goes; let it land.
+  PlayUntil([] { return false; }, 1.0f);
   ASSERT_TRUE(Craft({kIronOre, kIronOre}, hero, kIronIngot, 15.0f));
   ASSERT_TRUE(PlayUntil([&] { return First(kBrokenBridge) != nullptr; }, 5.0f));
   for (int i = 0; i < 3 && First(kBrokenBridge) != nullptr; ++i) {
@@ -512,7 +514,9 @@ TEST_F(MainRoadPlayThroughTest, ThreeDaysOfTheMainRoadByPointer) {
   ASSERT_NE(Hero(), nullptr) << "the hero fell on day 2";
 
   // Day 3: the cat puts on a piece the woods gave and gathers herbs; goods sold at the stall
-  // and the coins buy potions from the merchant.
+  // and the coins buy potions from the merchant. The cat may fall in the day's wave, which the
+  // party can still win.
+  EXPECT_EQ(cat->cData->type, static_cast<int>(CardType::Player)) << "the cat is one of the party";
   for (int gear = kFirstGear; gear <= kLastGear; ++gear) {
     if (!Cards(gear).empty() && Equip(gear, cat)) break;
   }
@@ -542,7 +546,6 @@ TEST_F(MainRoadPlayThroughTest, ThreeDaysOfTheMainRoadByPointer) {
   EXPECT_TRUE(Wears(hero, CardIds::StartingBlade));
   EXPECT_TRUE(Wears(hero, kWoodenClub));
   EXPECT_GT(hero->GetCharacterData()->lv, 1);
-  EXPECT_EQ(cat->cData->type, static_cast<int>(CardType::Player)) << "the cat is one of the party";
   EXPECT_GT(Board()->mainGameData.currQuestIdx, kTamingQuest) << "the quests up to the taming were claimed";
 }
 

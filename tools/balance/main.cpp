@@ -10,6 +10,7 @@
 // by more than the tolerance, or when the party without gear still wins day 5 or later in most
 // fights; that is the guard for later content changes.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -93,64 +94,71 @@ constexpr float kWaveChance = 0.5f;
 // The run's start: the wanderer at level 1, the heirloom blade equipped before the first bar.
 std::vector<Member> StartParty() { return {{kWanderer, kWanderer, 1, {{kHeirloomBlade, 3}}, {}, {}, true}}; }
 
-// The main road of tools/content-gen/README.md, day by day. Levels follow the experience the
-// road's sources, waves and scrolls give; the hero leads, companions come later and lag behind.
+// The main road of tools/content-gen/README.md, day by day. Every orb, scroll and tome goes to
+// the hero (logic 6), so his level at a day's end is the experience of the sure sources before
+// that day's closing wave: the quests' rewards, the waves' loot (three waves a day, see the
+// explorations below: an orb each on days 1 to 6, a scroll from day 7) and the bosses' loot of
+// the days before. Totals, day by day: 10 (the gear quest's orb and one wave on day 1, the rest
+// of it spent at the berry bush and the old oak), 45 (+ day 1's boss orb, the taming quest's
+// scroll, two waves), 70, 105, 160 (+ the chest quest's scroll), 255 (+ the evolution quest's
+// tome), 375, 475, 595, 775 (+ the quest for three foes' tome): levels 2, 5, 6, 7, 9, 10, 12,
+// 13, 15, 16. Companions drill on the training ground instead and lag behind.
 std::vector<Day> MainRoad() {
   std::vector<Day> road;
   // Day 1: the heirloom blade (starting card, quality 3) equipped; exp orbs of the woods.
   road.push_back({{{kWanderer, kWanderer, 2, {{kHeirloomBlade, 3}}, {}, {}, true}}});
   // Day 2: a wooden club (wood x2); the wild cat tamed with dried fish from the fishing spot (logic 11).
-  road.push_back({{{kWanderer, kWanderer, 3, {{kHeirloomBlade, 3}, {kWoodenClub, 0}}, {}, {}, true},
+  road.push_back({{{kWanderer, kWanderer, 5, {{kHeirloomBlade, 3}, {kWoodenClub, 0}}, {}, {}, true},
                    {kWildCat, kWildCat, 2, {}, {}, {}}}});
   // Day 3: leather armour (leather x2, tanned from hides); boots for the cat (leather + hide);
   // a slime bought from the merchant (logic 16) with a wooden shield (wood x3).
-  road.push_back({{{kWanderer, kWanderer, 4, {{kHeirloomBlade, 3}, {kWoodenClub, 0}, {kLeatherArmor, 0}}, {}, {},
+  road.push_back({{{kWanderer, kWanderer, 6, {{kHeirloomBlade, 3}, {kWoodenClub, 0}, {kLeatherArmor, 0}}, {}, {},
                     true},
                    {kWildCat, kWildCat, 3, {{kLeatherBoots, 0}}, {}, {}},
                    {kSlime, kSlime, 2, {{kWoodenShield, 0}}, {}, {}}}});
   // Day 4: an iron sword (iron ingot + wood); Cleave from the merchant's skill books; a hunting
   // bow (wood + hide) for the cat; a second leather armour for the slime.
-  road.push_back({{{kWanderer, kWanderer, 5, {{kHeirloomBlade, 3}, {kIronSword, 0}, {kLeatherArmor, 0}}, {kCleave},
+  road.push_back({{{kWanderer, kWanderer, 7, {{kHeirloomBlade, 3}, {kIronSword, 0}, {kLeatherArmor, 0}}, {kCleave},
                     {}, true},
                    {kWildCat, kWildCat, 4, {{kLeatherBoots, 0}, {kHuntingBow, 0}}, {}, {}},
                    {kSlime, kSlime, 3, {{kWoodenShield, 0}, {kLeatherArmor, 0}}, {}, {}}}});
   // Day 5: the level-5 Evolution Tome with an iron ingot makes the Knight Errant; iron armour
   // (ingot x2 + leather); War Cry; the power elixir of the day-2 wooden chest, opened with the
   // level gift key; an elf archer bought with a hunting bow.
-  road.push_back({{{kWanderer, kKnightErrant, 6, {{kHeirloomBlade, 3}, {kIronSword, 0}, {kIronArmor, 0}},
+  road.push_back({{{kWanderer, kKnightErrant, 9, {{kHeirloomBlade, 3}, {kIronSword, 0}, {kIronArmor, 0}},
                     {kCleave, kWarCry}, {kPowerElixir}, true},
                    {kWildCat, kWildCat, 5, {{kLeatherBoots, 0}, {kHuntingBow, 0}}, {}, {}},
                    {kSlime, kSlime, 4, {{kWoodenShield, 0}, {kLeatherArmor, 0}}, {}, {}},
                    {kElfArcher, kElfArcher, 3, {{kHuntingBow, 0}}, {}, {}}}});
   // Day 6: the merchant's Evolution Tome and an ingot make the Slime Warrior; the vitality
   // elixir of the day-4 iron chest; Twin Strike; an iron shield (ingot + wood x2) for the slime.
-  road.push_back({{{kWanderer, kKnightErrant, 7, {{kHeirloomBlade, 3}, {kIronSword, 0}, {kIronArmor, 0}},
+  road.push_back({{{kWanderer, kKnightErrant, 10, {{kHeirloomBlade, 3}, {kIronSword, 0}, {kIronArmor, 0}},
                     {kCleave, kWarCry, kTwinStrike}, {kPowerElixir, kVitalityElixir}, true},
                    {kWildCat, kWildCat, 6, {{kLeatherBoots, 0}, {kHuntingBow, 0}}, {}, {}},
                    {kSlime, kSlimeWarrior, 5, {{kIronShield, 0}, {kLeatherArmor, 0}}, {}, {}},
                    {kElfArcher, kElfArcher, 4, {{kHuntingBow, 0}, {kLeatherBoots, 0}}, {}, {}}}});
   // Day 7: a mana-crystal focus (crystal + wood, one of nine at random; the fire staff here)
   // for the elf; a guard elixir from the graveyard chest.
-  road.push_back({{{kWanderer, kKnightErrant, 8, {{kHeirloomBlade, 3}, {kIronSword, 0}, {kIronArmor, 0}},
+  road.push_back({{{kWanderer, kKnightErrant, 12, {{kHeirloomBlade, 3}, {kIronSword, 0}, {kIronArmor, 0}},
                     {kCleave, kWarCry, kTwinStrike}, {kPowerElixir, kVitalityElixir}, true},
                    {kWildCat, kWildCat, 7, {{kLeatherBoots, 0}, {kHuntingBow, 0}}, {}, {kGuardElixir}},
                    {kSlime, kSlimeWarrior, 6, {{kIronShield, 0}, {kLeatherArmor, 0}}, {}, {}},
                    {kElfArcher, kElfArcher, 5, {{kHuntingBow, 0}, {kFireStaff, 0}}, {}, {}}}});
   // Day 8: the rare piece (crystal x2 + ingot, one of six; guardian plate) for the slime; a
   // second iron sword merges the hero's into quality 1.
-  road.push_back({{{kWanderer, kKnightErrant, 9, {{kHeirloomBlade, 3}, {kIronSword, 1}, {kIronArmor, 0}},
+  road.push_back({{{kWanderer, kKnightErrant, 13, {{kHeirloomBlade, 3}, {kIronSword, 1}, {kIronArmor, 0}},
                     {kCleave, kWarCry, kTwinStrike}, {kPowerElixir, kVitalityElixir}, true},
                    {kWildCat, kWildCat, 8, {{kLeatherBoots, 0}, {kHuntingBow, 0}}, {}, {kGuardElixir}},
                    {kSlime, kSlimeWarrior, 7, {{kIronShield, 0}, {kGuardianPlate, 0}}, {}, {}},
                    {kElfArcher, kElfArcher, 6, {{kHuntingBow, 0}, {kFireStaff, 0}}, {}, {}}}});
   // Day 9: the cat's bow merges with a second one (quality 1); a second iron armour merges too.
-  road.push_back({{{kWanderer, kKnightErrant, 10, {{kHeirloomBlade, 3}, {kIronSword, 1}, {kIronArmor, 1}},
+  road.push_back({{{kWanderer, kKnightErrant, 15, {{kHeirloomBlade, 3}, {kIronSword, 1}, {kIronArmor, 1}},
                     {kCleave, kWarCry, kTwinStrike}, {kPowerElixir, kVitalityElixir}, true},
                    {kWildCat, kWildCat, 9, {{kLeatherBoots, 0}, {kHuntingBow, 1}}, {}, {kGuardElixir}},
                    {kSlime, kSlimeWarrior, 8, {{kIronShield, 0}, {kGuardianPlate, 0}}, {}, {}},
                    {kElfArcher, kElfArcher, 7, {{kHuntingBow, 0}, {kFireStaff, 0}}, {}, {}}}});
   // Day 10: the royal chest's elixir; one more level each from the day-9 sage tomes.
-  road.push_back({{{kWanderer, kKnightErrant, 11, {{kHeirloomBlade, 3}, {kIronSword, 1}, {kIronArmor, 1}},
+  road.push_back({{{kWanderer, kKnightErrant, 16, {{kHeirloomBlade, 3}, {kIronSword, 1}, {kIronArmor, 1}},
                     {kCleave, kWarCry, kTwinStrike}, {kPowerElixir, kVitalityElixir, kPowerElixir},
                     true},
                    {kWildCat, kWildCat, 10, {{kLeatherBoots, 0}, {kHuntingBow, 1}}, {}, {kGuardElixir}},
@@ -490,6 +498,15 @@ int main(int argc, char** argv) {
     fights += f.result.fights;
   }
   std::printf("\ndraws: %d of %d fights (%.2f %%)\n", draws, fights, fights > 0 ? 100.0 * draws / fights : 0.0);
+
+  // Losing a day's closing wave ends the run; so may an exploration's or a raid's, as the
+  // explorer is the hero. Each fight is taken as met at full health.
+  double dayEnds = 1.0;
+  for (const Result& r : main) dayEnds *= r.WinRate() / 100.0;
+  double withSide = dayEnds;
+  for (const SideFight& f : side) withSide *= std::pow(f.result.WinRate() / 100.0, f.expected);
+  std::printf("runs won on the main road: %.1f %% over the day-end waves, %.1f %% with the side fights\n",
+              100.0 * dayEnds, 100.0 * withSide);
 
   // The board clock, and with it every bar, stands still while a battle runs, and the road's
   // crafts run side by side within its days, so at speed 1 the run lasts its days plus every

@@ -56,7 +56,7 @@ ATTRIBUTES = [
     Attribute(ids.NAGA, g(1.4, 0.8, 10, 2.0, water=1.5), [6, 3]),
     Attribute(ids.SEA_SERPENT, g(1.7, 1.0, 17, 2.0, water=2.2), [6, 22, 2], [8]),
     Attribute(ids.DARK_KNIGHT, g(2.0, 1.8, 19, 2.0, dark=1.4), [2, 31, 3], [42, 28]),
-    Attribute(ids.DRAGON_KING, g(2.4, 1.5, 42, 2.2, fire=2.4), [5, 2, 23, 15], [41, 42]),
+    Attribute(ids.DRAGON_KING, g(2.4, 1.5, 40, 2.2, fire=2.4), [5, 2, 23, 15], [41, 42]),
     # companions
     Attribute(ids.SLIME, g(1.0, 1.6, 12, 1.6), [0, 16], [31]),
     Attribute(ids.ELF_ARCHER, g(1.5, 0.5, 7, 2.6), [4], [32]),
