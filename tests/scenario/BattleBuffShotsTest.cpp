@@ -45,6 +45,10 @@ TEST_P(BattleBuffShots, IconsCountTheirStacksAndTellWhatTheyDoWhilePressed) {
   ASSERT_NE(battle, nullptr);
   ActorController* heroActor = battle->players.front();
   ActorController* boss = battle->enemys.front();
+  // The fight holds still, so no blow takes a stack off nor lays a buff of its own.
+  battle->StopAllRoutines();
+  for (ActorController* actor : battle->players) actor->StopAllRoutines();
+  for (ActorController* actor : battle->enemys) actor->StopAllRoutines();
   heroActor->AddBuff(static_cast<int>(BuffGuide::Shield), 12, false);
   heroActor->AddBuff(static_cast<int>(BuffGuide::Barrier), 2, false);
   heroActor->AddBuff(static_cast<int>(BuffGuide::Angry), 1, false);
