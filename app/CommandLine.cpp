@@ -70,8 +70,8 @@ std::string CommandLine::Usage() {
          "  --screenshot FILE   write a PNG of the last frame before stopping\n"
          "  --paint-every-frame headless: paint every frame, not only the one saved\n"
          "  --script FILE       replay pointer input from FILE\n"
-         "  --seed N            seed the run with N (0 to 4294967295): the same seed and script\n"
-         "                      play the same game\n"
+         "  --seed N            seed the session with N (0 to 4294967295): the same seed and\n"
+         "                      script play the same game\n"
          "  --gallery           open the widget gallery instead of the game\n"
          "  --dev               development mode (the board's developer console)\n"
          "  --help              show this text\n";

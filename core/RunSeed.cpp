@@ -18,8 +18,6 @@ void RunSeed::Fix(std::uint32_t seed) {
 
 void RunSeed::Release() { fixed = false; }
 
-bool RunSeed::IsFixed() { return fixed; }
-
 std::int64_t RunSeed::Next() {
   if (!fixed) return wf::Clock::LocalTicks();
   return wf::Random::Range(0, std::numeric_limits<int>::max());

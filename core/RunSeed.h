@@ -10,6 +10,5 @@ class RunSeed {
   static void Fix(std::uint32_t seed);
   // Back to the clock; the platform generator keeps its state.
   static void Release();
-  static bool IsFixed();
   static std::int64_t Next();
 };
