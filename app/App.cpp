@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/RunSeed.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/loop/Engine.h"
@@ -56,6 +57,7 @@ int App::Run() {
   wf::EventSystem::Instance().Install();
   wf::SceneRenderer::Install();
 
+  if (options.seed) RunSeed::Fix(*options.seed);
   BuildScene();
 
   if (!wf::StartFailure::Reported()) RunFrames();
@@ -148,6 +150,7 @@ void App::Finish() {
     }
   }
   wf::Engine::Instance().Reset();
+  if (options.seed) RunSeed::Release();
   wf::Renderer::Instance().Shutdown();
   wf::Log::CloseFile();
 }

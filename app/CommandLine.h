@@ -1,6 +1,7 @@
 #pragma once
 // The program's options. Parsing never exits the process: main decides what to do with errors
 // and with --help.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ struct CommandLine {
   // Headless: paint every frame, not only the one saved.
   bool paintEveryFrame = false;
   std::string scriptPath;
+  // Set: the platform generator and every new run are seeded from it, so a run can be replayed.
+  std::optional<std::uint32_t> seed;
   bool gallery = false;
   bool dev = false;
   bool help = false;

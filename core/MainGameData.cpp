@@ -7,11 +7,11 @@
 #include "core/GameManager.h"
 #include "core/Language.h"
 #include "core/LanguageManager.h"
+#include "core/RunSeed.h"
 #include "core/ScreenHooks.h"
-#include "platform/services/Clock.h"
 #include "platform/services/Log.h"
 
-MainGameData::MainGameData(int cid, const std::vector<int>& passives) : rndSeed(wf::Clock::LocalTicks()) {
+MainGameData::MainGameData(int cid, const std::vector<int>& passives) : rndSeed(RunSeed::Next()) {
   CharacterData& main = charDatas.emplace_back(cid);
   main.pos = {0, 0};
   main.passiveSkills = passives;

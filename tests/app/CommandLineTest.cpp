@@ -5,7 +5,7 @@
 TEST(CommandLineTest, ReadsEveryOption) {
   const CommandLine cl = CommandLine::Parse({"--data-dir", "/tmp/wf", "--headless", "--frames", "30",
                                              "--screenshot", "out.png", "--paint-every-frame", "--script", "s.txt",
-                                             "--gallery", "--dev"});
+                                             "--seed", "4294967295", "--gallery", "--dev"});
   EXPECT_TRUE(cl.error.empty()) << cl.error;
   EXPECT_EQ(cl.dataDir, "/tmp/wf");
   EXPECT_TRUE(cl.headless);
@@ -13,8 +13,10 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(cl.screenshotPath, "out.png");
   EXPECT_TRUE(cl.paintEveryFrame);
   EXPECT_EQ(cl.scriptPath, "s.txt");
+  EXPECT_EQ(cl.seed, 4294967295u);
   EXPECT_TRUE(cl.gallery);
   EXPECT_TRUE(cl.dev);
+  EXPECT_FALSE(CommandLine::Parse({}).seed) << "a player's run is seeded from the clock";
 }
 
 TEST(CommandLineTest, RejectsBadArguments) {
@@ -26,6 +28,10 @@ TEST(CommandLineTest, RejectsBadArguments) {
       {{"--frames", "ten"}, "--frames needs a whole number, not ten"},
       {{"--frames", "-3"}, "--frames needs a whole number, not -3"},
       {{"--data-dir", ""}, "--data-dir needs a value"},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not -1"},
+      {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not 4294967296"},
+      {{"--seed", "12ab"}, "--seed needs a whole number from 0 to 4294967295, not 12ab"},
       {{"--fullscreen"}, "unknown option --fullscreen"},
   };
   for (const auto& c : cases) {
