@@ -495,7 +495,7 @@ TEST_F(MainRoadPlayThroughTest, ThreeDaysOfTheMainRoadByPointer) {
   EXPECT_TRUE(Equip(kWoodenClub, hero));
   ASSERT_TRUE(Work(hero, kOutcrop));
   PlayUntil([&] { return First(kOutcrop) == nullptr; }, 30.0f);
-  // The outcrop's last ore is still in the air when the outcrop goes; let it land.
+  // The outcrop's last ore may still be landing when the outcrop goes.
   PlayUntil([] { return false; }, 1.0f);
   ASSERT_TRUE(Craft({kIronOre, kIronOre}, hero, kIronIngot, 15.0f));
   ASSERT_TRUE(PlayUntil([&] { return First(kBrokenBridge) != nullptr; }, 5.0f));

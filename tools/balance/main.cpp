@@ -157,7 +157,7 @@ std::vector<Day> MainRoad() {
                    {kWildCat, kWildCat, 9, {{kLeatherBoots, 0}, {kHuntingBow, 1}}, {}, {kGuardElixir}},
                    {kSlime, kSlimeWarrior, 8, {{kIronShield, 0}, {kGuardianPlate, 0}}, {}, {}},
                    {kElfArcher, kElfArcher, 7, {{kHuntingBow, 0}, {kFireStaff, 0}}, {}, {}}}});
-  // Day 10: the royal chest's elixir; one more level each from the day-9 sage tomes.
+  // Day 10: the royal chest's elixir; a level more each for the companions from the training ground.
   road.push_back({{{kWanderer, kKnightErrant, 16, {{kHeirloomBlade, 3}, {kIronSword, 1}, {kIronArmor, 1}},
                     {kCleave, kWarCry, kTwinStrike}, {kPowerElixir, kVitalityElixir, kPowerElixir},
                     true},
