@@ -68,9 +68,9 @@ class SeededReplayTest : public HeadlessTest {
 };
 
 TEST_F(SeededReplayTest, TheSameSeedAndScriptPlayTheSameGame) {
-  const std::string first = Play(7);
+  const std::string first = Play(5);
   ASSERT_NE(first.find("day 0"), std::string::npos) << first;
-  EXPECT_EQ(Play(7), first);
+  EXPECT_EQ(Play(5), first);
   EXPECT_NE(Play(8), first);
 }
 
