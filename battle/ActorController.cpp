@@ -311,10 +311,7 @@ void ActorController::DrawName() {
       GameManager::instance->languageManager == nullptr) {
     return;
   }
-  const std::vector<std::string>& names = GameManager::instance->languageManager->GetLanguageText().cards;
-  const int id = charData->id;
-  charName->SetText(id >= 0 && static_cast<std::size_t>(id) < names.size() ? names[static_cast<std::size_t>(id)]
-                                                                            : std::string());
+  charName->SetText(Language::Entry(GameManager::instance->languageManager->GetLanguageText().cards, charData->id));
 }
 
 void ActorController::Init(std::shared_ptr<CharacterData> aData, BattleManager* bt) {

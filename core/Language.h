@@ -54,6 +54,10 @@ class Language {
   Table nameChange;
   Table rewardCode;
 
+  // table[index], or an empty text for an index the table lacks: for texts where a short pack
+  // shows a blank rather than stopping the screen.
+  static const std::string& Entry(const Table& table, int index);
+
   // The pack read from its JSON text; nothing when the text is not a JSON object of this shape
   // (the reason goes to error).
   static std::optional<Language> FromJsonText(std::string_view text, std::string& error);

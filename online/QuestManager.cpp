@@ -21,11 +21,6 @@ namespace {
 
 using Predicate = MainGame::MyFilter;
 
-const std::string& Entry(const Language::Table& table, int index) {
-  static const std::string none;
-  return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)] : none;
-}
-
 Predicate HasId(int id) {
   return [id](const CardData& data) { return data.id == id; };
 }
@@ -97,29 +92,29 @@ void QuestManager::UpdateQuest(int tid, bool isFns) {
   const Language& pack = GameManager::instance->languageManager->GetLanguageText();
   const std::string text = QuestText((*quests)[static_cast<std::size_t>(tid)], pack);
   if (Finish != nullptr) {
-    Finish->SetText(isFns ? "<#40A0FF><u>【" + Entry(pack.common, kClaimWord) + "】</u></color>" : "");
+    Finish->SetText(isFns ? "<#40A0FF><u>【" + Language::Entry(pack.common, kClaimWord) + "】</u></color>" : "");
   }
-  if (Content != nullptr) Content->SetText(Entry(pack.common, kQuestLabel) + "：" + text);
+  if (Content != nullptr) Content->SetText(Language::Entry(pack.common, kQuestLabel) + "：" + text);
 }
 
 std::string QuestManager::QuestText(const Quest& quest, const Language& pack) {
   const auto value = [&quest](std::size_t i) { return i < quest.values.size() ? quest.values[i] : -1; };
-  const std::string& pattern = Entry(pack.quest, quest.type);
+  const std::string& pattern = Language::Entry(pack.quest, quest.type);
   switch (quest.type) {
     case 0:
-      return TextFormat::Format(pattern, {Entry(pack.cards, value(0)), Entry(pack.cards, value(1))});
+      return TextFormat::Format(pattern, {Language::Entry(pack.cards, value(0)), Language::Entry(pack.cards, value(1))});
     case 1:
-      return TextFormat::Format(pattern, {Entry(pack.cardType, value(0))});
+      return TextFormat::Format(pattern, {Language::Entry(pack.cardType, value(0))});
     case 2:
-      return TextFormat::Format(pattern, {Entry(pack.cards, value(0)), Entry(pack.cardType, value(1))});
+      return TextFormat::Format(pattern, {Language::Entry(pack.cards, value(0)), Language::Entry(pack.cardType, value(1))});
     case 3:
-      return TextFormat::Format(pattern, {Entry(pack.cardType, value(0)), Entry(pack.cards, value(1))});
+      return TextFormat::Format(pattern, {Language::Entry(pack.cardType, value(0)), Language::Entry(pack.cards, value(1))});
     case 5:
     case 9:
       return TextFormat::Format(pattern, {std::to_string(value(0))});
     case 6:
     case 7:
-      return TextFormat::Format(pattern, {Entry(pack.cards, value(0))});
+      return TextFormat::Format(pattern, {Language::Entry(pack.cards, value(0))});
     default:
       return pattern;
   }

@@ -21,11 +21,6 @@ constexpr float kPaddingX = 36.0f;
 constexpr float kPaddingY = 28.0f;
 constexpr float kMinChatHeight = 150.0f;
 
-const std::string& Entry(const Language::Table& table, int index) {
-  static const std::string none;
-  return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)] : none;
-}
-
 void Show(wf::RectTransform* rect, bool shown) {
   if (rect != nullptr) rect->GetGameObject()->SetActive(shown);
 }
@@ -56,7 +51,7 @@ void TutorialChat::Init(const ViewArgs& args) {
 
 void TutorialChat::DrawText() {
   const Language& pack = GameManager::instance->languageManager->GetLanguageText();
-  content->SetText(Entry(pack.tutorialChat, tutorialId) + "\n" + std::string(kCloseHintIndent, ' ') +
+  content->SetText(Language::Entry(pack.tutorialChat, tutorialId) + "\n" + std::string(kCloseHintIndent, ' ') +
                    std::string(kCloseHint));
   // The bubble grows with its text; its width is the template's.
   const float width = chatRect->GetSize().x;
@@ -65,7 +60,7 @@ void TutorialChat::DrawText() {
   chatRect->SetSize({width, height});
   content->GetRectTransform()->SetSize({width - 2.0f * kPaddingX, height - 2.0f * kPaddingY});
   if (chatterID < 1) return;
-  if (chatterName != nullptr) chatterName->SetText(Entry(pack.cards, chatterID));
+  if (chatterName != nullptr) chatterName->SetText(Language::Entry(pack.cards, chatterID));
   if (avatar != nullptr) {
     SpriteAssets::Apply(avatar, IconPath::cardIcon + std::to_string(chatterID) + ".png",
                         [](wf::Image& shown) { shown.color = wf::Color::White(); });

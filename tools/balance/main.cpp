@@ -30,6 +30,7 @@
 #include "core/CraftingRecipe.h"
 #include "core/GameLevel.h"
 #include "core/GameManager.h"
+#include "core/RecipeLogic.h"
 #include "core/SeedRandom.h"
 #include "platform/services/Random.h"
 #include "tools/battle-sim/HeadlessBattle.h"
@@ -269,7 +270,7 @@ std::vector<std::shared_ptr<CharacterData>> MakeWave(int day, bool boss) {
 // The guards a place sends (its fight recipe's result cards, at their cards' own levels).
 std::vector<int> GuardsOf(int place) {
   for (const CraftingRecipe& recipe : GameManager::Config().recipes) {
-    if (recipe.logic == 17 &&
+    if (recipe.logic == static_cast<int>(RecipeLogic::FightForReward) &&
         std::find(recipe.requiredItems.begin(), recipe.requiredItems.end(), place) != recipe.requiredItems.end()) {
       return recipe.resultItems;
     }
